@@ -1,0 +1,16 @@
+#pragma once
+// The form engine's entry points for the application.
+#include <string>
+
+#include "platform/keyboard.h"
+
+namespace mxv {
+
+// Once at program start, before any form: key table, blank line, initial engine state.
+void InitForms();
+
+// Runs form 1-7 with its values freshly loaded; returns the key that ended it (also in
+// form_state.last_key): Esc or F8 abandoned, any other key means every field passed.
+Key RunForm(int form);
+
+}  // namespace mxv

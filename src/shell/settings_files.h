@@ -1,0 +1,32 @@
+#pragma once
+// The two one-line settings files: MXVARSTA.DAT (status flags) and MXVARCNM.DAT (company lines).
+#include <array>
+#include <string>
+
+namespace mxv {
+
+struct StatusFlags {
+  std::string charges_report_printed = "N";
+  std::string payments_report_printed = "N";
+  std::string statements_printed = "N";
+  std::string period_report_printed = "N";
+  double interest_rate = 0.01;
+};
+
+struct CompanyLines {
+  std::array<std::string, 8> lines{};  // 1-7 used; line 1 is the company name
+};
+
+extern StatusFlags status_flags;
+extern CompanyLines company_lines;
+
+// Fills status_flags from MXVARSTA.DAT; on any failure takes the defaults and writes them back.
+void ReadStatusFile();
+// Replaces MXVARSTA.DAT atomically with status_flags; failures raise IoFailure.
+void WriteStatusFile();
+// Fills company_lines from MXVARCNM.DAT; returns false when it is missing or short.
+bool ReadCompanyFile();
+// Runs the company-lines form and saves the lines unless it was abandoned.
+void EditCompanyLines();
+
+}  // namespace mxv

@@ -1,0 +1,14 @@
+#pragma once
+// The one-line keyboard prompt.
+#include <string>
+
+namespace mxv {
+
+// Input kinds: 0 free text, 1 digits "." "-", 2 digits only, 3 upper case.
+enum InputKind : int { kInputFree = 0, kInputNumber = 1, kInputDigits = 2, kInputUpper = 3 };
+
+// Reads up to max_length characters at (row, col); Enter on an empty buffer gives default_text,
+// Esc gives "!".
+std::string InputField(const std::string& default_text, int row, int col, int max_length, int kind);
+
+}  // namespace mxv
