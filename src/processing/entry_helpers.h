@@ -1,0 +1,18 @@
+#pragma once
+// Screen helpers shared by the entry and change screens and the posting runs.
+#include <string>
+
+namespace mxv {
+
+// Clears the screen and shows the screen's title bar.
+void ShowTitleBar(const std::string& title);
+// Asks for an account number (upper case, 12 characters); "!" on Esc.
+std::string AskAccountNumber();
+// Asks whether to delete the record shown; true on "Y".
+bool AskDeleteRecord();
+// The yes/no question box: one key, default "N", upper-cased; returns the reply.
+std::string AskYesNo(const std::string& question);
+// The box telling that an account number has no record.
+void ShowAccountNotFound();
+
+}  // namespace mxv
