@@ -17,17 +17,27 @@ struct WindowEntry {
   int save_offset = 0;
 };
 
+// Entry depth is the top window; entry 0 is not used.
 struct WindowStack {
   std::array<WindowEntry, kMaxWindows + 1> entries{};
   int depth = 0;
+  int refused = 0;  // windows refused above the top one; their CloseWindow calls come first
 };
 
-extern WindowStack window_stack;
+// One saved cell a word (character low byte, attribute high byte). Window k + 1's block starts
+// 2 x cells + 1 words after window k's.
+using SaveArea = std::array<std::uint16_t, kSaveAreaWords>;
 
-// Pushes a framed window at (row, col) of height x width (borders included), saving what it covers.
+extern WindowStack window_stack;
+extern SaveArea save_area;
+
+// Pushes a framed window at (row, col) of height x width (borders included), saving what it
+// covers. With 30 windows open, a block that would not fit in save_area, or a window already
+// refused beneath, it prints "TOO MANY WINDOWS!" and draws nothing.
 void OpenWindow(int row, int col, int height, int width, int text_attr, int border_attr,
                 int border_style, int shadow_attr, int shadow_code, int explode);
-// Pops the top window, restoring the cells it and its shadow covered and the cursor.
+// Pops the top window, restoring the cells it and its shadow covered and the cursor; a refused
+// window is popped without drawing. With none open it prints "IDX = 0".
 void CloseWindow();
 // Draws like OpenWindow but saves nothing and leaves the stack alone.
 void DrawBox(int row, int col, int height, int width, int text_attr, int border_attr,

@@ -1,0 +1,89 @@
+#include "ui/input_field.h"
+
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "platform/screen.h"
+#include "ui/menu.h"
+
+namespace mxv {
+
+namespace {
+
+constexpr unsigned char kBackspaceCode = 8, kEnterCode = 13, kEscCode = 27;
+constexpr int kFullFieldHz = 1300;
+constexpr double kFullFieldTicks = 0.25;
+
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// The character as kind takes it, or 0 when kind does not accept it.
+unsigned char Accepted(unsigned char c, int kind) {
+  switch (kind) {
+    case kInputNumber: return IsDigit(c) || c == '.' || c == '-' ? c : 0;
+    case kInputDigits: return IsDigit(c) ? c : 0;
+    case kInputUpper: return UpperCase437(c);
+    default: return c;
+  }
+}
+
+}  // namespace
+
+std::string InputField(const std::string& default_text, int row, int col, int max_length,
+                       int kind) {
+  Screen& s = screen();
+  const std::string blank_field(static_cast<std::size_t>(std::max(max_length, 0)), ' ');
+  s.Locate(row, col);
+  s.SetColours(0, 7);
+  s.Print(default_text.size() < blank_field.size()
+              ? default_text + blank_field.substr(default_text.size())
+              : default_text);
+  s.Locate(row, col);
+  s.cursor_visible = true;
+  s.SetColours(15, 0);
+
+  std::string buffer;
+  std::string result;
+  for (;;) {
+    const Key key = platform().keyboard->ReadKey();
+    if (key.size() > 1) continue;  // extended keys
+    const auto c = static_cast<unsigned char>(key[0]);
+    if (c == kBackspaceCode) {
+      if (buffer.empty()) continue;
+      buffer.pop_back();
+      s.Locate(row, col);
+      s.Print(buffer + " ");
+      s.Locate(row, col + static_cast<int>(buffer.size()));
+      continue;
+    }
+    if (c == kEnterCode) {
+      result = buffer.empty() ? default_text : buffer;
+      break;
+    }
+    if (c == kEscCode) {
+      result = "!";
+      break;
+    }
+    if (buffer.empty()) {  // the first key typed clears the default away, accepted or not
+      s.Locate(row, col);
+      s.SetColours(0, 7);
+      s.Print(blank_field);
+      s.SetColours(15, 0);
+      s.Locate(row, col);
+    }
+    if (static_cast<int>(buffer.size()) >= max_length) {
+      platform().speaker->Tone(kFullFieldHz, kFullFieldTicks);
+      continue;
+    }
+    if (c < 32 || c > 125) continue;
+    const unsigned char accepted = Accepted(c, kind);
+    if (accepted == 0) continue;
+    buffer += static_cast<char>(accepted);
+    s.Locate(row, col + static_cast<int>(buffer.size()) - 1);
+    s.Print(std::string_view(&buffer.back(), 1));
+  }
+  s.Locate(row, col + static_cast<int>(buffer.size()));
+  s.cursor_visible = false;
+  return result;
+}
+
+}  // namespace mxv
