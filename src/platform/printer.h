@@ -10,7 +10,8 @@ class Printer {
   virtual ~Printer() = default;
   // Starts a job; a destination that cannot be opened raises IoFailure (error 25).
   virtual void BeginJob() = 0;
-  // Prints one line of a job; a failed write raises IoFailure (25, or 27 when out of paper).
+  // Prints one line of a job; a failed write raises IoFailure (25, 27 when out of paper, 61 when
+  // the disk under a file destination is full).
   virtual void PrintLine(std::string_view line) = 0;
   // Ends the job (a pipe destination runs its command here); failures raise IoFailure.
   virtual void EndJob() = 0;

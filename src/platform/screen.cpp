@@ -43,8 +43,6 @@ void Screen::Print(std::string_view text) {
     At(cursor_row, cursor_col) = Cell{static_cast<std::uint8_t>(c), current_attr};
     ++cursor_col;
   }
-  // The cursor rests on the last column rather than beyond it, as on the PC.
-  if (cursor_col > kScreenCols && cursor_row == kScreenRows) cursor_col = kScreenCols;
 }
 
 void Screen::PrintLine(std::string_view text) {

@@ -23,7 +23,7 @@ enum class CursorShape { kUnderline, kBlock };
 struct Screen {
   std::array<Cell, kScreenRows * kScreenCols> cells{};
   int cursor_row = 1;
-  int cursor_col = 1;
+  int cursor_col = 1;  // 81 after text that ended on column 80: the next character wraps (shown on 80)
   bool cursor_visible = true;
   CursorShape cursor_shape = CursorShape::kUnderline;
   std::uint8_t current_attr = 7;  // colours of teletype output
@@ -36,7 +36,7 @@ struct Screen {
   void SetColours(int fg, int bg);  // fg 16-31 gives the blinking form of fg - 16
   void Clear();                     // fills with blanks in current_attr, cursor to 1,1
   void Locate(int row, int col);
-  void Print(std::string_view text);  // at the cursor in current_attr; wraps at column 80
+  void Print(std::string_view text);  // at the cursor in current_attr; wraps (and scrolls) after column 80
   void PrintLine(std::string_view text);  // Print, then a line break (scrolls from row 25)
 
   // Direct cell writes: neither the cursor nor current_attr moves.

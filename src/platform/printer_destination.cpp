@@ -1,0 +1,51 @@
+#include "platform/printer_destination.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/file_printer.h"
+#include "platform/pipe_printer.h"
+#include "platform/printer_failure.h"
+
+namespace mxv {
+
+namespace {
+
+constexpr std::string_view kFileScheme = "file:";
+constexpr std::string_view kPipeScheme = "pipe:";
+
+}  // namespace
+
+std::unique_ptr<Printer> PrinterFromSetting(const char* setting) {
+  std::string_view text = setting ? setting : "";
+  if (text.empty()) return std::make_unique<FilePrinter>("PRINTER.TXT");
+  if (text.starts_with(kFileScheme)) {
+    std::string path(text.substr(kFileScheme.size()));
+    if (path.empty()) RaisePrinterNotReady("MXV_PRINTER \"file:\" names no file");
+    return std::make_unique<FilePrinter>(path);
+  }
+  if (text.starts_with(kPipeScheme)) {
+    std::vector<std::string> command = SplitAtBlanks(text.substr(kPipeScheme.size()));
+    if (command.empty()) RaisePrinterNotReady("MXV_PRINTER \"pipe:\" names no command");
+    return std::make_unique<PipePrinter>(std::move(command));
+  }
+  RaisePrinterNotReady("MXV_PRINTER \"" + std::string(text) +
+                       "\" is not a print destination (use file:PATH or pipe:COMMAND)");
+}
+
+std::unique_ptr<Printer> PrinterFromEnvironment() { return PrinterFromSetting(std::getenv("MXV_PRINTER")); }
+
+std::vector<std::string> SplitAtBlanks(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t start = text.find_first_not_of(" \t", i);
+    if (start == std::string_view::npos) break;
+    std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+    words.emplace_back(text.substr(start, end - start));
+    i = end;
+  }
+  return words;
+}
+
+}  // namespace mxv

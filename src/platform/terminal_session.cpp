@@ -1,0 +1,126 @@
+#include "platform/terminal_session.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+
+#include <curses.h>
+#include <langinfo.h>
+#include <unistd.h>
+
+#include "platform/curses_palette.h"
+#include "platform/screen.h"
+#include "platform/terminal_signals.h"
+
+// Last: its capability macros (cursor_visible, lines, ...) would clash with names above.
+#include <term.h>
+
+namespace mxv {
+
+namespace {
+
+SCREEN* active_screen = nullptr;
+const char* cursor_reset = nullptr;  // the terminal's reset-cursor-style string, if any
+std::string captured;                // tputs output being collected
+
+int Capture(int c) {
+  captured += static_cast<char>(c);
+  return c;
+}
+
+// A string capability of the terminal, or nullptr when it has none.
+const char* StringCapability(const char* name) {
+  char* value = tigetstr(name);
+  return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
+// The bytes a capability sends, padding worked out.
+std::string Bytes(const char* capability) {
+  captured.clear();
+  if (capability) tputs(capability, 1, Capture);
+  return captured;
+}
+
+bool Utf8CharacterType() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+// Wide characters need a UTF-8 character type. Only LC_CTYPE is taken from the environment:
+// a decimal comma from LC_NUMERIC would change how the program reads and writes numbers.
+void UseUtf8Characters() {
+  std::setlocale(LC_CTYPE, "");
+  if (Utf8CharacterType()) return;
+  if (std::setlocale(LC_CTYPE, "C.UTF-8") && Utf8CharacterType()) return;
+  throw TerminalUnusable("No UTF-8 locale is available (not even C.UTF-8).");
+}
+
+void RestoreAtExit() { TerminalSession::Restore(); }
+
+[[noreturn]] void Refuse(const std::string& message) {
+  TerminalSession::Restore();
+  throw TerminalUnusable(message);
+}
+
+std::string TerminalName() {
+  const char* term = std::getenv("TERM");
+  return term ? term : "";
+}
+
+}  // namespace
+
+TerminalSession::TerminalSession() {
+  if (active_screen) throw std::logic_error("a terminal session is already active");
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    throw TerminalUnusable("Standard input and output must be a terminal.");
+  UseUtf8Characters();
+  termios modes;
+  if (tcgetattr(STDIN_FILENO, &modes) != 0)
+    throw TerminalUnusable("The terminal's modes cannot be read.");
+  // The type is checked on its own first: a newterm that fails leaks its half-made screen.
+  int setup_error = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &setup_error) != OK)
+    throw TerminalUnusable("The terminal type \"" + TerminalName() + "\" is not known.");
+  del_curterm(cur_term);
+  // Our handlers go in first, so that curses leaves SIGTERM, SIGINT and SIGWINCH to us.
+  terminal_signals::Install();
+  active_screen = newterm(nullptr, stdout, stdin);
+  if (!active_screen) {
+    terminal_signals::Uninstall();
+    throw TerminalUnusable("The terminal type \"" + TerminalName() + "\" is not known.");
+  }
+  static const bool restore_at_exit = std::atexit(RestoreAtExit) == 0;
+  (void)restore_at_exit;
+  if (!has_colors() || start_color() != OK || COLORS < 8 || COLOR_PAIRS < 64)
+    Refuse("The terminal \"" + TerminalName() + "\" shows no colours; a colour terminal is needed.");
+  if (LINES < kScreenRows || COLS < kScreenCols)
+    Refuse("The terminal is " + std::to_string(COLS) + " x " + std::to_string(LINES) +
+           "; it must be at least 80 x 25.");
+  sixteen_colours_ = COLORS >= 16 && COLOR_PAIRS >= 128;
+  DefineColourPairs(sixteen_colours_);
+  raw();
+  noecho();
+  nonl();
+  typeahead(-1);  // curses must not read the keyboard, nor cut updates short when keys wait
+  intrflush(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  cursor_style_ = StringCapability("Ss");
+  cursor_reset = StringCapability("Se");
+  terminal_signals::SetEmergencyRestore(
+      Bytes(StringCapability("sgr0")) + Bytes(StringCapability("cnorm")) + Bytes(cursor_reset) +
+          Bytes(StringCapability("rmcup")),
+      modes);
+  erase();
+}
+
+TerminalSession::~TerminalSession() { Restore(); }
+
+void TerminalSession::Restore() {
+  if (!active_screen) return;
+  terminal_signals::ClearEmergencyRestore();
+  if (cursor_reset) putp(cursor_reset);
+  endwin();
+  delscreen(active_screen);
+  active_screen = nullptr;
+  cursor_reset = nullptr;
+  terminal_signals::Uninstall();
+}
+
+}  // namespace mxv

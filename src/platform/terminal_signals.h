@@ -1,0 +1,33 @@
+#pragma once
+// The signals that end or disturb a terminal run, turned into flags the program looks at
+// when it waits for a key (a signal handler itself does nothing that is unsafe there).
+#include <string>
+
+#include <termios.h>
+
+namespace mxv::terminal_signals {
+
+// Catches SIGHUP, SIGTERM, SIGINT and SIGQUIT (the run is to end), SIGWINCH (the terminal
+// changed size) and the fatal signals (the terminal is put back, then the signal goes on).
+// Clears the flags. Installing twice without Uninstall is not allowed.
+void Install();
+// Puts the signal handling back as it was before Install.
+void Uninstall();
+
+// True once an ending signal arrived; the next wait for a key ends the run.
+bool Ended();
+// True when the terminal changed size since the last call.
+bool TakeResized();
+// A descriptor that becomes readable when any of the signals arrives (-1 when not installed);
+// waiting for a key polls it beside the terminal.
+int WakeFd();
+// Empties WakeFd after it became readable.
+void DrainWake();
+
+// What a fatal signal writes to the terminal and the terminal modes it sets back before
+// the process dies (prepared while the terminal is in its normal state).
+void SetEmergencyRestore(const std::string& bytes, const termios& modes);
+// Forgets the emergency restore (the terminal was restored the ordinary way).
+void ClearEmergencyRestore();
+
+}  // namespace mxv::terminal_signals

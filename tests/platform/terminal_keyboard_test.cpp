@@ -1,0 +1,119 @@
+#include "platform/terminal_keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
+#include <string_view>
+
+#include <unistd.h>
+
+#include "platform/key_names.h"
+#include "platform/platform.h"
+#include "platform/terminal_signals.h"
+
+namespace mxv {
+namespace {
+
+class CountingDisplay : public Display {
+ public:
+  void Flush(const Screen&) override { ++flushes; }
+  int flushes = 0;
+};
+
+// A keyboard reading the far end of a pipe, as it would read a terminal.
+class TerminalKeyboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(pipe(fds_), 0);
+    keyboard_.emplace(fds_[0]);
+  }
+  void TearDown() override {
+    terminal_signals::Uninstall();
+    platform() = Platform{};
+    CloseWriter();
+    close(fds_[0]);
+  }
+  void Type(std::string_view bytes) { ASSERT_EQ(write(fds_[1], bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  void CloseWriter() {
+    if (fds_[1] >= 0) close(fds_[1]);
+    fds_[1] = -1;
+  }
+  TerminalKeyboard& Keyboard() { return *keyboard_; }
+
+ private:
+  int fds_[2] = {-1, -1};
+  std::optional<TerminalKeyboard> keyboard_;
+};
+
+TEST_F(TerminalKeyboardTest, ReadKeyFlushesTheDisplayThenDecodes) {
+  CountingDisplay display;
+  platform().display = &display;
+  Type("\x1b[21~q");
+  EXPECT_EQ(Keyboard().ReadKey(), keys::kF10);
+  EXPECT_EQ(display.flushes, 1);
+  EXPECT_EQ(Keyboard().ReadKey(), "q");
+  EXPECT_EQ(display.flushes, 2);
+}
+
+TEST_F(TerminalKeyboardTest, ALoneEscIsAnsweredWithoutAnotherKey) {
+  Type("\x1b");
+  EXPECT_EQ(Keyboard().ReadKey(), keys::kEsc);
+  Type("\x1b");
+  EXPECT_EQ(Keyboard().PollKey(), keys::kEsc);
+}
+
+TEST_F(TerminalKeyboardTest, PollKeyDoesNotWait) {
+  EXPECT_EQ(Keyboard().PollKey(), std::nullopt);
+  Type("C");
+  EXPECT_EQ(Keyboard().PollKey(), Key("C"));
+  EXPECT_EQ(Keyboard().PollKey(), std::nullopt);
+}
+
+TEST_F(TerminalKeyboardTest, DiscardPendingDropsWhatWasTyped) {
+  Type("abc\x1b[");
+  EXPECT_EQ(Keyboard().PollKey(), Key("a"));
+  Keyboard().DiscardPending();
+  EXPECT_EQ(Keyboard().PollKey(), std::nullopt);
+  Type("d");
+  EXPECT_EQ(Keyboard().ReadKey(), "d");
+}
+
+TEST_F(TerminalKeyboardTest, EndOfInputEndsTheRunAndKeepsEndingIt) {
+  Type("z");
+  CloseWriter();
+  EXPECT_EQ(Keyboard().ReadKey(), "z");
+  EXPECT_THROW(Keyboard().ReadKey(), InputEnded);
+  EXPECT_THROW(Keyboard().ReadKey(), InputEnded);
+  EXPECT_THROW(Keyboard().PollKey(), InputEnded);
+}
+
+TEST_F(TerminalKeyboardTest, AReadThatFailsEndsTheRun) {
+  TerminalKeyboard closed(9999);  // not an open descriptor
+  EXPECT_THROW(closed.ReadKey(), InputEnded);
+}
+
+TEST_F(TerminalKeyboardTest, AnEndingSignalWakesTheWaitAndEndsTheRun) {
+  for (int signal_number : {SIGTERM, SIGHUP}) {
+    terminal_signals::Uninstall();
+    terminal_signals::Install();
+    raise(signal_number);
+    EXPECT_TRUE(terminal_signals::Ended());
+    EXPECT_THROW(Keyboard().ReadKey(), InputEnded) << signal_number;
+    EXPECT_THROW(Keyboard().PollKey(), InputEnded) << signal_number;
+  }
+}
+
+TEST_F(TerminalKeyboardTest, AResizeRedrawsAndGoesOnWaiting) {
+  CountingDisplay display;
+  platform().display = &display;
+  terminal_signals::Install();
+  raise(SIGWINCH);
+  Type("k");
+  EXPECT_EQ(Keyboard().ReadKey(), "k");
+  EXPECT_EQ(display.flushes, 2);  // before the wait, and again after the resize woke it
+  EXPECT_FALSE(terminal_signals::Ended());
+}
+
+}  // namespace
+}  // namespace mxv

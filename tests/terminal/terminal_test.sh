@@ -1,0 +1,259 @@
+#!/usr/bin/env bash
+# Runs terminal_demo on a private tmux server at 80 x 25, types with send-keys and reads the
+# screen back with capture-pane.
+#   terminal_test.sh DEMO CASE
+# CASE keys:     the window, its shadow and its colours at the right cells; every key of the
+#                key table arrives as its key text; the cursor; the terminal restored after q.
+# CASE eight_colours: the same window on an 8-colour terminal, bright colours in bold.
+# CASE signals:  SIGTERM, SIGHUP and a closed terminal end the run through its closing path.
+# CASE refusals: a small, colourless or missing terminal and a bad MXV_PRINTER get a message.
+# Exits 77 (skipped) when tmux is missing.
+set -euo pipefail
+
+command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
+demo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+case_name=$2
+
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+export TERM=${TERM:-xterm}
+unset MXV_PRINTER TMUX
+
+work=$(mktemp -d)
+socket="mxv-terminal-$case_name-$$"
+inner_term=tmux-256color
+infocmp "$inner_term" >/dev/null 2>&1 || inner_term=screen-256color
+cat >"$work/tmux.conf" <<EOF
+set -g default-terminal $inner_term
+set -g status off
+set -g remain-on-exit on
+EOF
+# Runs the demo in DIR with the given VAR=VALUE settings, noting the terminal modes before and
+# after, its process id, its standard error and its exit status.
+cat >"$work/run.sh" <<'EOF'
+#!/bin/sh
+cd "$1" || exit 1
+demo=$2
+shift 2
+stty -g >before
+env "$@" sh -c 'echo $$ >pid; exec "$0" ended' "$demo" 2>err
+echo $? >rc.tmp && mv rc.tmp rc
+stty -g >after
+exec sleep 600
+EOF
+
+tm() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+check() {  # check WHAT ACTUAL EXPECTED
+  if [[ "$2" == "$3" ]]; then echo "ok: $1"; else fail "$1: got '$2', expected '$3'"; fi
+}
+
+# start NAME WIDTH HEIGHT [VAR=VALUE...]: the demo in its own session and folder.
+start() {
+  local name=$1 width=$2 height=$3
+  shift 3
+  mkdir -p "$work/$name"
+  tm new-session -d -s "$name" -x "$width" -y "$height" sh "$work/run.sh" "$work/$name" "$demo" "$@"
+}
+screen_of() { tm capture-pane -p -t "$1"; }
+row_of() { screen_of "$1" | sed -n "${2}p"; }
+pane() { tm display-message -p -t "$1" "$2"; }
+
+# Polls (at most 10 s) until row ROW of NAME is TEXT (trailing blanks not counted).
+wait_for_row() {
+  local name=$1 row=$2 text=$3
+  for _ in $(seq 100); do
+    [[ "$(row_of "$name" "$row")" == "$text" ]] && return 0
+    sleep 0.1
+  done
+  fail "row $row of $name never became '$text'"
+  screen_of "$name"
+  return 1
+}
+# Polls (at most 10 s) until FILE exists and is not empty.
+wait_for_file() {
+  for _ in $(seq 100); do
+    [[ -s "$1" ]] && return 0
+    sleep 0.1
+  done
+  fail "$1 never appeared"
+  return 1
+}
+# Polls (at most 10 s) until FORMAT of NAME's pane gives VALUE.
+wait_for_pane() {
+  for _ in $(seq 100); do
+    [[ "$(pane "$1" "$2")" == "$3" ]] && return 0
+    sleep 0.1
+  done
+  fail "$2 of $1 never became $3 (is $(pane "$1" "$2"))"
+  return 1
+}
+# The demo draws top to bottom, so once the last shadow row is whole the window above it is too.
+wait_for_window() { wait_for_row "$1" 13 "$(spaces 17)$(repeat "█" 40)"; }
+repeat() { local text=$1 n=$2 out="" i; for ((i = 0; i < n; i++)); do out+=$text; done; printf '%s' "$out"; }
+spaces() { repeat " " "$1"; }
+
+# The demo's window: top 5, left 20, 8 rows by 40 columns; its code-3 shadow covers columns 18-19
+# of rows 6-13 and row 13 from column 18 over 40 columns.
+check_window() {
+  local name=$1
+  local border
+  border=$(repeat "═" 14)
+  check "row 4 (above the window)" "$(row_of "$name" 4)" ""
+  check "row 5 (top border, title, no shadow)" "$(row_of "$name" 5)" "$(spaces 19)╔${border} KEY TEST ${border}╗"
+  check "row 6 (shadow, sides)" "$(row_of "$name" 6)" "$(spaces 17)██║$(spaces 38)║"
+  check "row 7 (text inside)" "$(row_of "$name" 7)" "$(spaces 17)██║ Press keys; q ends.$(spaces 18)║"
+  check "row 11 (shadow, sides)" "$(row_of "$name" 11)" "$(spaces 17)██║$(spaces 38)║"
+  check "row 12 (bottom border)" "$(row_of "$name" 12)" "$(spaces 17)██╚$(repeat "═" 38)╝"
+  check "row 13 (shadow below)" "$(row_of "$name" 13)" "$(spaces 17)$(repeat "█" 40)"
+  check "row 14 (below the shadow)" "$(row_of "$name" 14)" ""
+  # Colours in the DOS palette: interior blue, red and brown labels, a blinking one.
+  local colours
+  colours=$(tm capture-pane -p -e -t "$name" | sed -n 9p)
+  for sgr in $'\e[44m║' $'\e[41mRED' $'\e[43mBROWN' $'\e[5m'; do
+    if [[ "$colours" == *"$sgr"* ]]; then echo "ok: colour ${sgr#$'\e'}"; else fail "row 9 lacks ${sgr#$'\e'}: $(printf '%q' "$colours")"; fi
+  done
+}
+
+# Checks the demo ended with STATUS and left the terminal as it found it.
+check_restored() {
+  local name=$1 status=$2
+  wait_for_file "$work/$name/rc" || return 0
+  check "$name: exit status" "$(cat "$work/$name/rc")" "$status"
+  wait_for_file "$work/$name/after" || return 0
+  check "$name: terminal modes restored" "$(cat "$work/$name/after")" "$(cat "$work/$name/before")"
+  wait_for_pane "$name" '#{alternate_on}' 0 && echo "ok: $name: normal screen back"
+  wait_for_pane "$name" '#{cursor_flag}' 1 && echo "ok: $name: cursor visible"
+  check "$name: nothing on standard error" "$(cat "$work/$name/err")" ""
+}
+
+case_keys() {
+  start keys 80 25
+  wait_for_window keys || return 0
+  check_window keys
+
+  # Each key of the key table, one at a time: tmux key name, then the key text in hex.
+  local table=(
+    F1 003B F2 003C F3 003D F4 003E F5 003F F6 0040 F7 0041 F8 0042 F9 0043 F10 0044
+    Home 0047 End 004F DC 0053 IC 0052 BTab 000F PPage 0049 NPage 0051
+    Up 0048 Down 0050 Left 004B Right 004D
+    C-Home 0077 C-End 0075 C-Left 0073 C-Right 0074 C-PPage 0084 C-NPage 0076
+    Escape 1B Tab 09 BSpace 08 Enter 0D a 61
+  )
+  local n=0 i
+  for ((i = 0; i < ${#table[@]}; i += 2)); do
+    tm send-keys -t keys "${table[i]}"
+    n=$((n + 1))
+    wait_for_row keys 20 "KEY $n: ${table[i + 1]}" && echo "ok: ${table[i]} is ${table[i + 1]}"
+  done
+  # A character outside ASCII arrives as its code page 437 byte.
+  tm send-keys -t keys -l "ä"
+  n=$((n + 1))
+  wait_for_row keys 20 "KEY $n: 84" && echo "ok: ä is 84"
+
+  # Keys typed together are told apart, Esc among them.
+  tm send-keys -t keys F10 BTab C-Left C-NPage Escape BSpace Enter
+  n=$((n + 7))
+  wait_for_row keys 20 "KEY $n: 0D" &&
+    wait_for_row keys 21 "84 0044 000F 0073 0076 1B 08 0D" && echo "ok: seven keys sent together"
+  wait_for_pane keys '#{cursor_x},#{cursor_y},#{cursor_flag}' "10,19,1" && echo "ok: cursor after the key text"
+  tm send-keys -t keys h
+  wait_for_pane keys '#{cursor_flag}' 0 && echo "ok: cursor hidden"
+  check "window untouched by the keys" "$(row_of keys 12)" "$(spaces 17)██╚$(repeat "═" 38)╝"
+
+  tm send-keys -t keys q
+  check_restored keys 0
+  wait_for_row keys 5 "" && echo "ok: screen cleared of the demo"
+}
+
+# On an 8-colour terminal (the Linux console's 64 pairs) bright colours are drawn bold.
+case_eight_colours() {
+  start linux 80 25 TERM=linux
+  wait_for_window linux || return 0
+  check "row 5 (top border)" "$(row_of linux 5)" "$(spaces 19)╔$(repeat "═" 14) KEY TEST $(repeat "═" 14)╗"
+  check "row 13 (shadow below)" "$(row_of linux 13)" "$(spaces 17)$(repeat "█" 40)"
+  local colours
+  colours=$(tm capture-pane -p -e -t linux | sed -n 9p)
+  for sgr in $'\e[1m\e[44m║' $'\e[41mRED' $'\e[43mBROWN' $'\e[5m\e[33mBLINK'; do
+    if [[ "$colours" == *"$sgr"* ]]; then echo "ok: colour ${sgr//$'\e'/}"; else fail "row 9 lacks ${sgr//$'\e'/}: $(printf '%q' "$colours")"; fi
+  done
+  tm send-keys -t linux F10
+  wait_for_row linux 20 "KEY 1: 0044" && echo "ok: F10 is 0044"
+  tm send-keys -t linux q
+  check_restored linux 0
+}
+
+case_signals() {
+  local how
+  for how in TERM HUP; do
+    start "$how" 80 25
+    wait_for_window "$how" || continue
+    wait_for_file "$work/$how/pid" || continue
+    kill -"$how" "$(cat "$work/$how/pid")"
+    check_restored "$how" 3
+    check "SIG$how: closing path ran" "$(cat "$work/$how/ended" 2>/dev/null)" "input ended"
+  done
+
+  # The terminal itself goes away: the demo must end, not spin on a dead terminal.
+  start gone 80 25
+  wait_for_window gone || return 0
+  wait_for_file "$work/gone/pid" || return 0
+  local pid
+  pid=$(cat "$work/gone/pid")
+  tm kill-pane -t gone
+  wait_for_file "$work/gone/ended" && check "closed terminal: closing path ran" "$(cat "$work/gone/ended")" "input ended"
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then fail "the demo still runs after its terminal closed"; else echo "ok: demo gone"; fi
+}
+
+case_refusals() {
+  start small 60 20
+  start mono 80 25 TERM=vt100
+  start unknown 80 25 TERM=mxv-no-such-terminal
+  start printer 80 25 MXV_PRINTER=lpr:office
+  local name expected
+  for name in small mono unknown printer; do
+    wait_for_file "$work/$name/rc" || continue
+    check "$name: exit status" "$(cat "$work/$name/rc")" "1"
+    wait_for_file "$work/$name/after" && check "$name: terminal modes restored" "$(cat "$work/$name/after")" "$(cat "$work/$name/before")"
+    wait_for_pane "$name" '#{alternate_on}' 0 && echo "ok: $name: normal screen"
+  done
+  for name in small mono unknown printer; do
+    case $name in
+      small) expected="The terminal is 60 x 20; it must be at least 80 x 25." ;;
+      mono) expected='The terminal "vt100" shows no colours; a colour terminal is needed.' ;;
+      unknown) expected='The terminal type "mxv-no-such-terminal" is not known.' ;;
+      printer) expected='MXV_PRINTER "lpr:office" is not a print destination (use file:PATH or pipe:COMMAND)' ;;
+    esac
+    check "$name: message" "$(cat "$work/$name/err" 2>/dev/null)" "terminal_demo: $expected"
+  done
+  check "no terminal at all" "$("$demo" </dev/null 2>&1 >/dev/null; echo "status $?")" \
+    "terminal_demo: Standard input and output must be a terminal.
+status 1"
+}
+
+case "$case_name" in
+  keys) case_keys ;;
+  eight_colours) case_eight_colours ;;
+  signals) case_signals ;;
+  refusals) case_refusals ;;
+  *) echo "unknown case $case_name"; exit 2 ;;
+esac
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all checks passed"
