@@ -2,6 +2,8 @@
 // The account file MXVARACT.DAT: 242-byte records keyed (unique) by account number.
 #include <string>
 
+#include "records/record_fields.h"
+
 namespace mxv {
 
 inline constexpr int kAccountRecordLength = 242;
@@ -47,12 +49,6 @@ void SetAccountKey(const std::string& account_no);
 void UnpackAccount();
 // account_file.unpacked to the record buffer (reserved byte untouched).
 void PackAccount();
-
-// Field access on a record buffer, for writers that change only the fields they own.
-double ReadDouble(const std::string& buffer, int offset);
-void WriteDouble(std::string& buffer, int offset, double value);
-std::string ReadText(const std::string& buffer, int offset, int width);
-void WriteText(std::string& buffer, int offset, int width, const std::string& text);
 
 // Offsets of the account record's fields.
 namespace account_offset {

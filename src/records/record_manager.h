@@ -20,13 +20,36 @@ enum RecordOp : int {
   kOpStop = 25,
 };
 
+// Statuses (the record manager's published numbers). The program tests only for 0; a
+// duplicate account number and "no current record" are the write statuses it expects.
+inline constexpr int kStatusInvalidOperation = 1;
+inline constexpr int kStatusFileNotOpen = 3;
+inline constexpr int kStatusKeyNotFound = 4;
+inline constexpr int kStatusDuplicateKey = 5;
+inline constexpr int kStatusInvalidKeyNumber = 6;
+inline constexpr int kStatusNoCurrentRecord = 8;
+inline constexpr int kStatusEndOfFile = 9;
+inline constexpr int kStatusFileNotFound = 12;
 inline constexpr int kStatusShortPositionBlock = 23;
+inline constexpr int kStatusNotRecordFile = 30;
+inline constexpr int kStatusBatchRunning = 37;
+inline constexpr int kStatusNoBatch = 39;
+inline constexpr int kStatusFileLocked = 85;
+
+inline constexpr int kPositionBlockLength = 128;
 
 // Runs op on the file whose 128-byte position block is given. status 0 is success.
-// Open: key_buffer holds the file name; data_length is 0 in and the record length out.
-// Reads copy the record into data_buffer; writes take it from there. Unexpected write
-// failures raise IoFailure (a duplicate account number and "no current record" are statuses).
+// Open: key_buffer holds the file name, taken as DOS takes it (see DosFileName); data_length
+// is 0 in and the record length out. Reads copy the record into data_buffer and its key into
+// key_buffer; writes take it from data_buffer. Unexpected write failures raise IoFailure (a
+// duplicate account number and "no current record" are statuses), and so do read failures
+// other than "no such record". Begin (19), End (20) and Abort (21) make one batch of every
+// write between them, across all open files; Close and Stop end a batch uncommitted.
 void RecordManagerCall(int op, int& status, std::string& position_block, std::string& data_buffer,
                        int& data_length, std::string& key_buffer, int key_number);
+
+// Open (operation 0) of the file at path exactly as given, for the record-file utility.
+void OpenRecordPath(int& status, std::string& position_block, int& data_length,
+                    const std::string& path);
 
 }  // namespace mxv

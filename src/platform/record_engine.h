@@ -1,0 +1,89 @@
+#pragma once
+// The record store's engine: files of fixed-length records kept in order of a 12-byte key.
+// Every open file is on one SQLite connection with a rollback journal, so that a batch commits
+// across all of them at once or not at all, whatever stops the process.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mxv {
+
+inline constexpr int kRecordKeyLength = 12;
+
+// What a record file holds: its record length and whether key 0 may repeat.
+struct RecordFileKind {
+  int record_length = 0;
+  bool duplicates = false;
+};
+
+// One open of a record file; 0 is none. Never reused within a run.
+using RecordFileHandle = std::uint64_t;
+
+// Key 0 of a record: its first 12 bytes, compared byte by byte.
+using RecordKey = std::array<char, kRecordKeyLength>;
+
+// A record's place in its file: its key, then its entry sequence among equal keys.
+struct RecordPlace {
+  RecordKey key{};
+  std::int64_t sequence = 0;
+  bool operator==(const RecordPlace&) const = default;
+};
+
+// The place before every record whose key is >= key (sequence -1 precedes every sequence);
+// the place before key {} (all bytes 0) precedes every record.
+inline RecordPlace PlaceBeforeKey(const RecordKey& key) { return {key, -1}; }
+
+enum class RecordOutcome {
+  kDone,
+  kNotFound,      // no such record (a read found nothing; a write's place holds none)
+  kDuplicateKey,  // a second record with the key of a file that allows only one
+  kNotOpen,       // the handle is not an open file
+};
+
+// Creates an empty record file at path. False, touching nothing, when something exists there;
+// raises IoFailure when it cannot be made.
+bool CreateRecordFile(const std::string& path, const RecordFileKind& kind);
+
+enum class OpenOutcome { kOpen, kMissing, kForeign, kLocked, kBatchActive };
+
+struct OpenedRecordFile {
+  OpenOutcome outcome = OpenOutcome::kMissing;
+  RecordFileHandle handle = 0;
+  RecordFileKind kind;
+};
+
+// Opens an existing record file of ours (a missing or foreign file is an outcome, not a
+// failure) and holds it exclusively; opening one file twice gives two handles on it.
+OpenedRecordFile OpenRecordFile(const std::string& path);
+// Ends one open; an unfinished batch ends uncommitted. False when handle is not open.
+bool CloseRecordFile(RecordFileHandle handle);
+// The kind of an open file; nullptr when handle is not open.
+const RecordFileKind* RecordFileKindOf(RecordFileHandle handle);
+// Closes every file, rolling back an unfinished batch. Never raises.
+void StopRecordEngine();
+
+// The first record placed after 'after', copied into the start of record (grown to the record
+// length when shorter), its place into place. Read failures raise IoFailure.
+RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
+                              std::string& record, RecordPlace& place);
+
+// Writes take the record's first record-length bytes (the key is the first 12) and raise
+// IoFailure when the store fails; within a batch that failure also rolls the batch back, and
+// every later write raises too until the batch is ended or aborted.
+// Adds a record after those of equal key; place is where it went.
+RecordOutcome InsertRecord(RecordFileHandle handle, std::string_view record, RecordPlace& place);
+// Replaces the record at place; place follows it when its key changes.
+RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::string_view record);
+// Removes the record at place.
+RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place);
+
+// Starts a batch over every open file; false when one is already running or nothing is open.
+bool BeginRecordBatch();
+// Commits the batch; false when none runs or a failure already rolled it back. A commit that
+// fails is rolled back and raises IoFailure.
+bool EndRecordBatch();
+// Rolls the batch back; false when none runs.
+bool AbortRecordBatch();
+
+}  // namespace mxv

@@ -1,0 +1,16 @@
+#pragma once
+// The record files' file access: the system's own, through a thin layer that remembers why
+// the last write failed (SQLite reports a write error, but asks for errno only after its
+// rollback has made further system calls).
+#include <sqlite3.h>
+
+namespace mxv {
+
+// The name of the file access to give sqlite3_open_v2; registered on first use.
+const char* RecordVfsName();
+
+// The errno of the last failed write, truncate, sync or open of a record file (0 when none
+// failed since the last call); taking it clears it.
+int TakeFileFailureErrno();
+
+}  // namespace mxv

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "record_folder.h"
+#include "records/account_file.h"
+#include "records/record_manager.h"
+
+namespace mxv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Write(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Runs the built mxvfile in the current directory with the arguments (shell words).
+ToolRun Mxvfile(const std::string& arguments) {
+  const std::string tool = std::string(MXV_BUILD_DIR) + "/mxvfile";
+  if (!fs::exists(tool)) ADD_FAILURE() << tool << " is not built";
+  int status = std::system(("'" + tool + "' " + arguments + " >tool.out 2>tool.err").c_str());
+  ToolRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("tool.out"), Read("tool.err")};
+  fs::remove("tool.out");
+  fs::remove("tool.err");
+  return run;
+}
+
+const std::string kAccountHeader =
+    "account_no,name,address_1,address_2,address_3,phone,comments,period_charges,balance_30,"
+    "balance_60,balance_90,period_payments,tax_code,label_flag,interest_flag";
+
+// An account row in header order: the number, the name and the 30-day balance as given.
+std::string AccountRow(const std::string& account_no, const std::string& name = "Name",
+                       const std::string& balance_30 = "0") {
+  return account_no + "," + name + ",,,,,,0," + balance_30 + ",0,0,0,00,Y,Y";
+}
+
+class MxvfileTest : public ::testing::Test {
+ protected:
+  test::RecordFolder folder{test::RecordFolder::Start::kEmpty};
+};
+
+TEST_F(MxvfileTest, InitMakesTheRecordFilesAndTheScreenFiles) {
+  ToolRun run = Mxvfile("init data");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const fs::path built_screens = fs::path(MXV_BUILD_DIR) / "screens";
+  int screens = 0;
+  if (fs::exists(built_screens))
+    for (const auto& entry : fs::directory_iterator(built_screens)) {
+      if (entry.path().extension() != ".SCR") continue;
+      ++screens;
+      EXPECT_EQ(Read(fs::path("data") / entry.path().filename()), Read(entry.path()))
+          << entry.path().filename();
+    }
+  EXPECT_TRUE(screens == 0 || screens == 7) << screens;
+  int made = 0;
+  for (const auto& entry : fs::directory_iterator("data")) made += entry.is_regular_file();
+  EXPECT_EQ(made, 3 + screens);
+  fs::current_path("data");
+  EXPECT_TRUE(test::OpenThreeFiles());
+  AccountCall(kOpGetFirst);
+  EXPECT_NE(record_status, 0) << "empty";
+}
+
+TEST_F(MxvfileTest, InitRefusesWhenAnyOfTheFilesExists) {
+  for (const char* existing : {"MXVARPRD.DAT", "MXVHGIN.SCR"}) {
+    SCOPED_TRACE(existing);
+    fs::create_directory("data");
+    Write(fs::path("data") / existing, "keep me");
+    ToolRun run = Mxvfile("init data");
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find(existing), std::string::npos) << run.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator("data"), fs::directory_iterator()), 1);
+    EXPECT_EQ(Read(fs::path("data") / existing), "keep me");
+    fs::remove_all("data");
+  }
+}
+
+TEST_F(MxvfileTest, ASpreadsheetsCustomerListLoadsAndDumpsBack) {
+  ASSERT_EQ(Mxvfile("init").status, 0);
+  // Columns in another order, a byte order mark, CR LF, quotes, accents and blank cells.
+  Write("customers.csv",
+        "\xEF\xBB\xBFname,account_no,address_1,address_2,address_3,phone,comments,"
+        "period_charges,balance_30,balance_60,balance_90,period_payments,tax_code,label_flag,"
+        "interest_flag\r\n"
+        "\"Smith, Hardware & Co\",1001,12 Main St,,Springfield,555-0100,\"said \"\"pay "
+        "later\"\"\",0,-330,0.1,1234.5,,07,N,\r\n"
+        "Caf\xC3\xA9 M\xC3\xBCller,1002,\"Line one\",,,,,0,0,0,0,0,00,y,n\r\n"
+        ",,,,,,,,,,,,,,\r\n");
+  ToolRun load = Mxvfile("load MXVARACT.DAT customers.csv");
+  ASSERT_EQ(load.status, 0) << load.err;
+
+  const std::string dump =
+      kAccountHeader + "\r\n" +
+      "1001,\"Smith, Hardware & Co\",12 Main St,,Springfield,555-0100,\"said \"\"pay "
+      "later\"\"\",0,-330,0.1,1234.5,0,07,N,Y\r\n"
+      "1002,Caf\xC3\xA9 M\xC3\xBCller,Line one,,,,,0,0,0,0,0,00,Y,N\r\n";
+  ToolRun first = Mxvfile("dump MXVARACT.DAT");
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, dump);
+
+  ASSERT_TRUE(test::OpenThreeFiles());
+  SetAccountKey("1002");
+  AccountCall(kOpGetEqual);
+  ASSERT_EQ(record_status, 0);
+  UnpackAccount();
+  EXPECT_EQ(account_file.unpacked.name.substr(0, 11), "Caf\x82 M\x81ller") << "code page 437";
+  SetAccountKey("1001");
+  AccountCall(kOpGetEqual);
+  UnpackAccount();
+  EXPECT_EQ(account_file.unpacked.balance_30, -330);
+  EXPECT_EQ(account_file.unpacked.balance_60, 0.1);
+  AccountCall(kOpStop);
+
+  // The dump loads into an empty file and dumps the same again.
+  Write("dump.csv", first.out);
+  fs::create_directory("copy");
+  ASSERT_EQ(Mxvfile("init copy").status, 0);
+  ASSERT_EQ(Mxvfile("load copy/MXVARACT.DAT dump.csv").status, 0);
+  EXPECT_EQ(Mxvfile("dump copy/MXVARACT.DAT").out, dump);
+}
+
+TEST_F(MxvfileTest, AThousandCustomersLoadInOneRun) {
+  ASSERT_EQ(Mxvfile("init").status, 0);
+  std::string csv = kAccountHeader + "\n";
+  for (int i = 0; i < 1000; ++i) csv += AccountRow("C" + std::to_string(10000 + i)) + "\n";
+  Write("customers.csv", csv);
+  ToolRun load = Mxvfile("load MXVARACT.DAT customers.csv");
+  ASSERT_EQ(load.status, 0) << load.err;
+  EXPECT_EQ(load.out, "1000 records loaded into MXVARACT.DAT\n");
+  ASSERT_TRUE(test::OpenThreeFiles());
+  EXPECT_EQ(test::AccountsInAccountFile().size(), 1000u * 7 - 1);
+}
+
+TEST_F(MxvfileTest, OneBadRowLoadsNothingAndIsNamedWithItsReason) {
+  struct Case {
+    std::string rows;  // after the header and one good row (row 2)
+    std::string error;
+  };
+  const Case cases[] = {
+      {AccountRow("2002", std::string(36, 'n')), "row 3: name \"" + std::string(36, 'n') +
+                                                     "\" is 36 characters long, at most 35 fit"},
+      {AccountRow("2002", "Name", "\"12,50\""), "row 3: balance_30 \"12,50\" is not a number"},
+      {AccountRow("2002", "Name", "ten"), "row 3: balance_30 \"ten\" is not a number"},
+      {"2002,Name,,,,,,0,0,0,0,0,00,X,Y", "row 3: label_flag \"X\" is not Y or N"},
+      {AccountRow("2001"), "row 3: account_no \"2001\" is in an earlier row too"},
+      {AccountRow("0001"), "row 3: account_no \"0001\" is in MXVARACT.DAT already"},
+      {AccountRow(""), "row 3: account_no is empty"},
+      {AccountRow("2002") + ",extra", "row 3: 16 fields where the header has 15"},
+      {AccountRow("2002", "5 \xE2\x82\xAC off"), "row 3: name \"5 \xE2\x82\xAC off\" holds a character"},
+      {AccountRow("2002", "\"two\nlines\""), "row 3: name a control character"},
+      {AccountRow("2002") + "\n" + AccountRow("2003", "\"open"), "row 4: a quoted field is never"},
+      {"\n\n" + AccountRow("2002", "Name", "x"), "row 5: balance_30 \"x\" is not a number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    ASSERT_EQ(Mxvfile("init").status, 0);
+    ASSERT_TRUE(test::OpenThreeFiles());
+    test::AddAccount("0001");
+    AccountCall(kOpStop);
+    Write("rows.csv", kAccountHeader + "\r\n" + AccountRow("2001") + "\r\n" + c.rows + "\r\n");
+    ToolRun load = Mxvfile("load MXVARACT.DAT rows.csv");
+    EXPECT_NE(load.status, 0);
+    EXPECT_NE(load.err.find(c.error), std::string::npos) << load.err;
+    EXPECT_NE(load.err.find("nothing was loaded"), std::string::npos) << load.err;
+    ASSERT_TRUE(test::OpenThreeFiles());
+    EXPECT_EQ(test::AccountsInAccountFile(), "0001");
+    AccountCall(kOpStop);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove(entry.path());
+  }
+}
+
+TEST_F(MxvfileTest, AHeaderThatDoesNotNameTheFieldsLoadsNothing) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"account_no,name", "row 1: no column \"address_1\""},
+      {"Account No," + kAccountHeader.substr(11), "row 1: unknown column \"Account No\""},
+      {kAccountHeader + ",name", "row 1: column \"name\" appears twice"},
+  };
+  ASSERT_EQ(Mxvfile("init").status, 0);
+  for (const auto& [header, error] : cases) {
+    Write("rows.csv", header + "\n" + AccountRow("2001") + "\n");
+    ToolRun load = Mxvfile("load MXVARACT.DAT rows.csv");
+    EXPECT_NE(load.status, 0);
+    EXPECT_NE(load.err.find(error), std::string::npos) << load.err;
+  }
+  EXPECT_EQ(Mxvfile("dump MXVARACT.DAT").out, kAccountHeader + "\r\n");
+}
+
+TEST_F(MxvfileTest, TransactionsLoadInEntryOrderWithTheirChecks) {
+  ASSERT_EQ(Mxvfile("init").status, 0);
+  const std::string header =
+      "account_no,name,date,reference,description,amount,type,tax_amount,other_amount,tax_code";
+  Write("bad.csv", header + "\n1001,Smith,12-22-26,,Purchases,10,C,0,0,07\n" +
+                       "1001,Smith,13-01-26,,Purchases,10,X,0,0,07\n");
+  ToolRun bad = Mxvfile("load MXVARTRN.DAT bad.csv");
+  EXPECT_NE(bad.status, 0);
+  EXPECT_NE(bad.err.find("row 3: date \"13-01-26\" is not a date as MM-DD-YY"), std::string::npos)
+      << bad.err;
+  EXPECT_NE(bad.err.find("row 3: type \"X\" is not C (charge) or P (payment)"), std::string::npos)
+      << bad.err;
+  const std::string rows = "2000,Jones,12-01-26,R1,second account,5,C,0.35,0,07\r\n"
+                           "1001,Smith,12-22-26,INV-1,first,10.5,C,0.74,1.25,07\r\n"
+                           "1001,Smith,12-23-26,CHK 9,payment,150,P,0,0,\r\n";
+  Write("good.csv", header + "\r\n" + rows);
+  ToolRun load = Mxvfile("load MXVARTRN.DAT good.csv");
+  ASSERT_EQ(load.status, 0) << load.err;
+  EXPECT_EQ(Mxvfile("dump MXVARTRN.DAT").out,
+            header + "\r\n" + "1001,Smith,12-22-26,INV-1,first,10.5,C,0.74,1.25,07\r\n" +
+                "1001,Smith,12-23-26,CHK 9,payment,150,P,0,0,\r\n" +
+                "2000,Jones,12-01-26,R1,second account,5,C,0.35,0,07\r\n");
+}
+
+TEST_F(MxvfileTest, EveryCommandExplainsItself) {
+  for (const char* command : {"init", "dump", "load"}) {
+    ToolRun run = Mxvfile(std::string(command) + " --help");
+    EXPECT_EQ(run.status, 0) << command;
+    EXPECT_EQ(run.out.rfind(std::string("usage: mxvfile ") + command, 0), 0u) << run.out;
+  }
+  ToolRun run = Mxvfile("--help");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("mxvfile load FILE CSV"), std::string::npos);
+  EXPECT_NE(Mxvfile("").status, 0);
+  EXPECT_NE(Mxvfile("dump").status, 0);
+}
+
+TEST_F(MxvfileTest, DumpOfAFileThatIsNotARecordFileFails) {
+  Write("notes.txt", "not records\n");
+  ToolRun missing = Mxvfile("dump MXVARACT.DAT");
+  EXPECT_NE(missing.status, 0);
+  EXPECT_NE(missing.err.find("no such file"), std::string::npos) << missing.err;
+  ToolRun foreign = Mxvfile("dump notes.txt");
+  EXPECT_NE(foreign.status, 0);
+  EXPECT_NE(foreign.err.find("not a record file"), std::string::npos) << foreign.err;
+}
+
+}  // namespace
+}  // namespace mxv

@@ -1,0 +1,21 @@
+#pragma once
+// The commands of mxvfile, each given the words after its name; each returns the exit status.
+#include <string>
+#include <vector>
+
+namespace mxv {
+
+struct Command {
+  const char* name;
+  int (*run)(const std::vector<std::string>& args);
+  const char* help;  // the usage and what the command does
+};
+
+int RunInit(const std::vector<std::string>& args);
+int RunDump(const std::vector<std::string>& args);
+int RunLoad(const std::vector<std::string>& args);
+extern const char* const kInitHelp;
+extern const char* const kDumpHelp;
+extern const char* const kLoadHelp;
+
+}  // namespace mxv

@@ -1,0 +1,40 @@
+#include <iostream>
+
+#include "commands.h"
+#include "csv.h"
+#include "record_csv.h"
+#include "records/record_manager.h"
+#include "tool_record_file.h"
+
+namespace mxv {
+
+const char* const kDumpHelp =
+    "usage: mxvfile dump FILE\n"
+    "Prints the records of the record file FILE in key order as CSV (UTF-8, CR LF line ends):\n"
+    "a header of the field names, then one row per record. Amounts are plain decimal numbers,\n"
+    "text has its trailing blanks removed. Dumping an empty file gives the header that\n"
+    "'mxvfile load' expects.\n";
+
+int RunDump(const std::vector<std::string>& args) {
+  if (args.size() != 1) {
+    std::cerr << kDumpHelp;
+    return 2;
+  }
+  ToolRecordFile file;
+  if (!OpenToolRecordFile(args[0], file)) return 1;
+  const auto& fields = file.layout->fields;
+  std::string out;
+  for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + CsvField(fields[i].name);
+  out += "\r\n";
+  for (int status = CallToolRecordFile(file, kOpGetFirst); status == 0;
+       status = CallToolRecordFile(file, kOpGetNext)) {
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      out += (i ? "," : "") + CsvField(FieldText(file.record, fields[i]));
+    out += "\r\n";
+  }
+  CloseToolRecordFile(file);
+  std::cout << out << std::flush;
+  return std::cout ? 0 : 1;
+}
+
+}  // namespace mxv

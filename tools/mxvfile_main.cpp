@@ -1,0 +1,50 @@
+// mxvfile: creates the program's files, and dumps and loads record files as CSV.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+
+namespace {
+
+const mxv::Command kCommands[] = {
+    {"init", mxv::RunInit, mxv::kInitHelp},
+    {"dump", mxv::RunDump, mxv::kDumpHelp},
+    {"load", mxv::RunLoad, mxv::kLoadHelp},
+};
+
+void ShowUsage(std::ostream& out) {
+  out << "usage: mxvfile COMMAND [ARGUMENTS]   (mxvfile COMMAND --help for more)\n"
+         "The record-file utility of MXV Accounts Receivable.\n\n";
+  for (const mxv::Command& command : kCommands) out << command.help << "\n";
+}
+
+bool IsHelp(const std::string& word) { return word == "--help" || word == "-h"; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> words(argv + 1, argv + argc);
+  if (words.empty() || IsHelp(words.front())) {
+    ShowUsage(words.empty() ? std::cerr : std::cout);
+    return words.empty() ? 2 : 0;
+  }
+  for (const mxv::Command& command : kCommands) {
+    if (words.front() != command.name) continue;
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    if (!args.empty() && IsHelp(args.front())) {
+      std::cout << command.help;
+      return 0;
+    }
+    try {
+      return command.run(args);
+    } catch (const std::exception& failure) {
+      std::cerr << "mxvfile: " << failure.what() << "\n";
+    }
+    return 1;
+  }
+  std::cerr << "mxvfile: unknown command \"" << words.front() << "\"\n";
+  ShowUsage(std::cerr);
+  return 2;
+}

@@ -1,0 +1,116 @@
+#include "record_csv.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "platform/cp437.h"
+#include "records/record_fields.h"
+
+namespace mxv {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Quoted(std::string_view value) { return "\"" + std::string(value) + "\""; }
+
+std::optional<std::string> StoreAmount(std::string_view value, const FieldLayout& field,
+                                       std::string& record) {
+  std::string_view number = Trimmed(value);
+  double amount = 0;
+  if (!number.empty()) {
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), amount);
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(amount))
+      return Quoted(value) + " is not a number";
+  }
+  WriteDouble(record, field.offset, amount);
+  return std::nullopt;
+}
+
+// One of the allowed letters, either case; empty gives empty_value.
+std::optional<std::string> StoreLetter(std::string_view value, const FieldLayout& field,
+                                       std::string& record, std::string_view letters,
+                                       const char* empty_value, const char* wanted) {
+  std::string_view letter = Trimmed(value);
+  std::string stored = letter.empty() ? empty_value : std::string(letter);
+  std::transform(stored.begin(), stored.end(), stored.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  if (stored.size() != 1 || letters.find(stored[0]) == std::string_view::npos)
+    return Quoted(value) + " is not " + wanted;
+  WriteText(record, field.offset, field.width, stored);
+  return std::nullopt;
+}
+
+bool IsTwoDigits(std::string_view text, int low, int high) {
+  if (text.size() != 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
+      !std::isdigit(static_cast<unsigned char>(text[1])))
+    return false;
+  int n = (text[0] - '0') * 10 + (text[1] - '0');
+  return n >= low && n <= high;
+}
+
+std::optional<std::string> StoreText(std::string_view value, const FieldLayout& field,
+                                     std::string& record) {
+  for (unsigned char c : value)
+    if (c < 0x20 || c == 0x7F) return "a control character (such as a line end) in the text";
+  std::string text = Utf8ToCp437(value);
+  if (std::count(text.begin(), text.end(), '?') > std::count(value.begin(), value.end(), '?'))
+    return Quoted(value) + " holds a character that code page 437 lacks";
+  if (static_cast<int>(text.size()) > field.width)
+    return Quoted(value) + " is " + std::to_string(text.size()) + " characters long, at most " +
+           std::to_string(field.width) + " fit";
+  if (field.kind == FieldKind::kDate && !(text.size() == 8 && text[2] == '-' && text[5] == '-' &&
+                                          IsTwoDigits(text.substr(0, 2), 1, 12) &&
+                                          IsTwoDigits(text.substr(3, 2), 1, 31) &&
+                                          IsTwoDigits(text.substr(6, 2), 0, 99)))
+    return Quoted(value) + " is not a date as MM-DD-YY";
+  WriteText(record, field.offset, field.width, text);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string AmountText(double amount) {
+  char text[400];
+  auto result = std::to_chars(text, text + sizeof text, amount, std::chars_format::fixed);
+  return std::string(text, result.ptr);
+}
+
+std::string FieldText(const std::string& record, const FieldLayout& field) {
+  switch (field.kind) {
+    case FieldKind::kAmount:
+      return AmountText(ReadDouble(record, field.offset));
+    case FieldKind::kFlag:
+      return ReadFlag(record, field.offset);
+    case FieldKind::kText:
+    case FieldKind::kDate:
+    case FieldKind::kEntryType:
+      break;
+  }
+  std::string text = ReadText(record, field.offset, field.width);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return Cp437ToUtf8(text);
+}
+
+std::optional<std::string> StoreFieldText(std::string_view value, const FieldLayout& field,
+                                          std::string& record) {
+  switch (field.kind) {
+    case FieldKind::kAmount:
+      return StoreAmount(value, field, record);
+    case FieldKind::kFlag:
+      return StoreLetter(value, field, record, "YN", "Y", "Y or N");
+    case FieldKind::kEntryType:
+      return StoreLetter(value, field, record, "CP", "", "C (charge) or P (payment)");
+    case FieldKind::kText:
+    case FieldKind::kDate:
+      break;
+  }
+  return StoreText(value, field, record);
+}
+
+}  // namespace mxv
