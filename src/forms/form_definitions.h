@@ -5,6 +5,11 @@
 
 namespace mxv {
 
+// Forms are numbered 1 to kFormCount; none has more than kMaxFormFields fields.
+inline constexpr int kFormCount = 7;
+inline constexpr int kMaxFormFields = 16;
+
+// One field of a form: where it stands, what it holds, what may be typed into it.
 struct FieldDef {
   int fg_colour = 0;
   int bg_colour = 0;
@@ -19,6 +24,7 @@ struct FieldDef {
   bool required = false;
 };
 
+// A form: its screen file's base name and its fields in order.
 struct ScreenForm {
   int number = 0;
   std::string base_name;
@@ -28,7 +34,7 @@ struct ScreenForm {
   std::vector<FieldDef> fields;  // fields[0] is field 1
 };
 
-// The definition of form 1-7.
+// The definition of form 1-7 (std::out_of_range for any other number).
 const ScreenForm& FormDefinition(int form);
 
 }  // namespace mxv

@@ -28,11 +28,22 @@ struct EntryDefaults {
   std::string date, reference, description;  // entry_default_date, _reference, _description
 };
 
+// The company heading lines form 1 edits; the caller puts its company lines here before
+// running form 1 and reads them back after.
 extern CompanyFormValues company_form_values;
 extern AccountFormValues account_form_values;
 extern TransactionFormValues transaction_form_values;
 extern EntryDefaults entry_defaults;
 // The account number asked for before forms 2, 4 and 6 are filled.
 extern std::string chosen_account_no;
+
+// Fills the values of form 1-7 before it runs: form 2 as a new account, 3 from the account
+// buffer, 4 and 6 as a new charge or payment on the account in the account buffer, 5 and 7
+// from the transaction buffer. Form 1 keeps company_form_values as the caller left them.
+void LoadFormValues(int form);
+
+// Recomputes and redraws the total of form 3 (field 14), 4 (field 16) or 5 (field 10); other
+// forms have no total.
+void RecalcTotals(int form);
 
 }  // namespace mxv

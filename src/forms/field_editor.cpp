@@ -1,0 +1,247 @@
+#include "forms/field_editor.h"
+
+#include <string>
+
+#include "forms/field_checks.h"
+#include "forms/field_format.h"
+#include "forms/field_picture.h"
+#include "forms/field_values.h"
+#include "forms/form_state.h"
+#include "forms/key_table.h"
+#include "forms/message_row.h"
+#include "platform/key_names.h"
+#include "platform/platform.h"
+
+namespace mxv {
+
+namespace {
+
+// One call's working values.
+struct Edit {
+  bool done = false;
+  int point_pos = 0;  // numeric fields: the picture's ".", or length + 1
+};
+
+int Length() { return form_state.field.length; }
+bool IsInputAt(int pos) { return IsInputPictureChar(form_state.field.picture[pos - 1]); }
+
+void SetPos(int pos) {
+  form_state.cursor_pos = pos;
+  form_state.cursor_col = pos + form_state.field.column - 1;
+}
+
+void PlaceCursor() {
+  screen().Locate(form_state.field.row, form_state.cursor_col);
+  screen().cursor_visible = true;
+}
+
+// A block in insert mode, an underline in overwrite mode.
+void SetCursorShape() {
+  form_state.at_end = false;
+  screen().cursor_visible = true;
+  screen().cursor_shape = form_state.insert_mode ? CursorShape::kBlock : CursorShape::kUnderline;
+}
+
+// The first input position at or after pos.
+void SkipLiteralsForward(int pos) {
+  SetPos(pos);
+  while (form_state.cursor_pos < Length() && !IsInputAt(form_state.cursor_pos))
+    SetPos(form_state.cursor_pos + 1);
+}
+
+// Ends the editing (done) when the cursor is already on the field's first position.
+void MoveLeft(Edit& edit) {
+  form_state.at_end = false;
+  do {
+    if (form_state.cursor_col == form_state.field.column) {
+      edit.done = true;
+      return;
+    }
+    SetPos(form_state.cursor_pos - 1);
+  } while (!IsInputAt(form_state.cursor_pos));
+  PlaceCursor();
+}
+
+// Never leaves the field: on the last input position it sets at_end instead, and a forward
+// move while at_end sounds the short high tone.
+void Advance(Edit& edit) {
+  if (form_state.at_end) platform().speaker->Tone(1300, 0.1);
+  form_state.at_end = false;
+  do {
+    if (form_state.cursor_pos >= Length()) {
+      if (!IsInputAt(Length())) {
+        MoveLeft(edit);
+        return;
+      }
+      form_state.at_end = true;
+      break;
+    }
+    SetPos(form_state.cursor_pos + 1);
+  } while (!IsInputAt(form_state.cursor_pos));
+  PlaceCursor();
+}
+
+void GoHome() {
+  form_state.at_end = false;
+  SkipLiteralsForward(1);
+  PlaceCursor();
+}
+
+// Just after the last non-blank character; a full field leaves the cursor on its last position.
+void GoEnd() {
+  SetPos(Length());
+  while (form_state.cursor_pos > 1 && !IsInputAt(form_state.cursor_pos)) {
+    SetPos(form_state.cursor_pos - 1);
+    form_state.at_end = false;
+  }
+  bool skipped_blanks = false;
+  while (form_state.cursor_pos > 1 && form_state.field_text[form_state.cursor_pos - 1] == ' ') {
+    SetPos(form_state.cursor_pos - 1);
+    skipped_blanks = true;
+  }
+  if (form_state.cursor_pos > 1 && skipped_blanks) {
+    SetPos(form_state.cursor_pos + 1);
+    form_state.at_end = false;
+  }
+  PlaceCursor();
+}
+
+// Shifts left only the run of input positions up to the next literal.
+void DeleteAtCursor(Edit& edit) {
+  const int pos = form_state.cursor_pos;
+  int run = 0;
+  while (run < Length() - pos && IsInputAt(pos + 1 + run)) ++run;
+  const std::string& text = form_state.field_text;
+  form_state.field_text =
+      text.substr(0, pos - 1) + text.substr(pos, run) + " " + text.substr(pos + run);
+  SetPos(pos - 1);
+  DrawField();
+  Advance(edit);
+}
+
+// Overwrites, or in insert mode shifts right the run up to the next literal (its last
+// character is lost).
+void StoreChar(char c) {
+  const int pos = form_state.cursor_pos;
+  std::string& text = form_state.field_text;
+  if (!form_state.insert_mode) {
+    text[pos - 1] = c;
+    return;
+  }
+  std::string shifted = text.substr(0, pos - 1) + c;
+  for (int j = pos + 1; j <= Length(); ++j) {
+    if (!IsInputAt(j)) {
+      shifted += text.substr(j - 1);
+      break;
+    }
+    shifted += text[j - 2];
+  }
+  text = shifted;
+}
+
+// The point carries the integer part typed so far into place and moves to the first decimal.
+void PointKey(Edit& edit) {
+  const int pos = form_state.cursor_pos;
+  if (edit.point_pos > pos) {
+    const std::string& text = form_state.field_text;
+    const std::string tail = text.substr(edit.point_pos - 1);
+    form_state.field_text = (pos == 1 ? std::string("0") : text.substr(0, pos - 1)) + tail;
+    FormatField();
+    SetPos(edit.point_pos + 1);
+    if (form_state.cursor_pos <= Length()) PlaceCursor();
+  } else {
+    platform().speaker->Beep();
+  }
+  if (form_state.cursor_pos > Length()) edit.done = true;
+}
+
+void ControlKey(const Key& key, Edit& edit) {
+  if (key == keys::kRight) {
+    Advance(edit);
+  } else if (key == keys::kLeft) {
+    MoveLeft(edit);
+  } else if (key == keys::kHome) {
+    GoHome();
+  } else if (key == keys::kIns) {
+    form_state.insert_mode = !form_state.insert_mode;
+    SetCursorShape();
+  } else if (key == keys::kDel) {
+    DeleteAtCursor(edit);
+  } else if (key == keys::kEnd) {
+    GoEnd();
+  } else if (key == keys::kBackspace) {
+    form_state.at_end = false;
+    MoveLeft(edit);
+    if (!edit.done) DeleteAtCursor(edit);
+    SetCursorShape();
+  } else {
+    edit.done = true;
+  }
+}
+
+void TypedKey(char c, Edit& edit) {
+  if (IsNumericType(form_state.field.value_type) && c == '.') {
+    PointKey(edit);
+  } else if (const std::optional<char> accepted = CheckPictureChar(c)) {
+    StoreChar(*accepted);
+    DrawField();
+    Advance(edit);
+  }
+}
+
+// A number keeps its exact value unless its text was changed: the shown text may have lost
+// decimals or leading digits that the value still holds.
+void StoreValue(int form, int field, const std::string& entry_text) {
+  if (IsNumericType(form_state.field.value_type) && form_state.field_text == entry_text) return;
+  PutFieldValue(form, field);
+}
+
+}  // namespace
+
+void EditField(int form, int field) {
+  Edit edit;
+  form_state.at_end = false;
+  GetFieldValue(form, field);
+  const bool numeric = IsNumericType(form_state.field.value_type);
+  if (form_state.field.is_protected) {
+    FormatField();
+    if (!numeric) PutFieldValue(form, field);  // a shown-only number keeps its exact value
+    return;
+  }
+  FormatField();
+  if (numeric) {
+    const std::size_t point = form_state.field.picture.find('.');
+    edit.point_pos = point == std::string::npos ? Length() + 1 : static_cast<int>(point) + 1;
+  }
+  SkipLiteralsForward(1);
+  SetCursorShape();
+  const std::string entry_text = form_state.field_text;
+  PlaceCursor();
+
+  while (!edit.done) {
+    const Key key = platform().keyboard->ReadKey();
+    form_state.last_key = key;
+    if (form_state.message_shown) {
+      ClearMessageRow();
+      PlaceCursor();
+    }
+    if (IsControlKey(key)) {
+      ControlKey(key, edit);
+    } else if (key.size() == 1 && key[0] >= 32 && key[0] <= 126) {
+      TypedKey(key[0], edit);
+    }
+    // Any other key (control characters, other extended keys, codes 127-255) is ignored.
+  }
+
+  if (numeric) {
+    const int pos = form_state.cursor_pos;
+    if (form_state.last_key == keys::kEnter && form_state.field_text != entry_text)
+      form_state.field_text.resize(form_state.at_end ? pos : pos - 1);
+    FormatField();
+  }
+  if (form_state.field.value_type != 'D') form_state.field_text = TrimRight(form_state.field_text);
+  form_state.exit_pos = form_state.cursor_pos;
+  StoreValue(form, field, entry_text);
+}
+
+}  // namespace mxv

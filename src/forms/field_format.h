@@ -1,0 +1,19 @@
+#pragma once
+// Bringing the current field's text into the shape of its picture, and drawing it.
+#include <string>
+
+namespace mxv {
+
+// Shapes form_state.field_text to the current field's picture (exactly length characters),
+// then DrawField. Text: padded or cut, literals put in place. Numeric: right-aligned integer
+// part, the point, the decimals cut (not rounded); 0 shows as "0.00".
+void FormatField();
+
+// Unless the field is hidden, writes field_text at the field's place in the field's colours
+// and hides the cursor.
+void DrawField();
+
+// The text without its trailing blanks.
+std::string TrimRight(std::string text);
+
+}  // namespace mxv

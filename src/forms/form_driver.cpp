@@ -1,0 +1,117 @@
+#include "forms/form_driver.h"
+
+#include "forms/current_form.h"
+#include "forms/field_checks.h"
+#include "forms/field_editor.h"
+#include "forms/field_format.h"
+#include "forms/field_picture.h"
+#include "forms/field_values.h"
+#include "forms/form_navigation.h"
+#include "forms/form_state.h"
+#include "forms/form_values.h"
+#include "forms/message_row.h"
+#include "forms/screen_image.h"
+#include "platform/key_names.h"
+#include "platform/platform.h"
+
+namespace mxv {
+
+namespace {
+
+const std::string kValidationPrompt = "Validation error: Esc to abort, any other key to continue.";
+const std::string kNextScreenPrompt = " Press any key for next screen ";
+
+// Shows a prompt on row 25, waits for a key into last_key and clears the row again.
+void PromptForKey(const std::string& prompt, bool hide_cursor) {
+  ShowMessage(25, 1, prompt);
+  if (hide_cursor) screen().cursor_visible = false;
+  form_state.last_key = platform().keyboard->ReadKey();
+  ClearMessageRow();
+}
+
+// Draws every field and fills the grid; true when at least one field can be entered.
+bool DrawFields(int form) {
+  FormState& s = form_state;
+  bool any_enterable = false;
+  for (int i = 1; i <= s.field_count; ++i) {
+    GetFieldValue(form, i);
+    if (s.field.is_protected) {
+      s.field_grid[i] = FieldGridEntry{};
+    } else {
+      s.field_grid[i] = FieldGridEntry{s.field.row, s.field.column, s.field.length};
+      any_enterable = true;
+    }
+    FormatField();
+  }
+  return any_enterable;
+}
+
+// Checks every field before the form may end. The first field that fails shows its message
+// and becomes current; after F10 the user may abandon the form at the "Validation error"
+// prompt with Esc, and any other key checks the failing field again.
+void AcceptCheck(int form) {
+  FormState& s = form_state;
+  const int remembered = s.current_field;
+  if (s.field_valid) s.current_field = 1;
+  for (;;) {
+    while (s.field_valid && s.current_field <= s.field_count) {
+      GetFieldValue(form, s.current_field);
+      if (ValidateField()) ++s.current_field;
+    }
+    if (s.field_valid) {
+      s.current_field = remembered;
+      s.exit_requested = true;
+      return;
+    }
+    s.exit_requested = false;
+    if (s.last_key != keys::kF10) return;
+    ClearMessageRow();
+    PromptForKey(kValidationPrompt, false);
+    if (s.last_key == keys::kEsc) {
+      s.exit_requested = true;  // abandoned
+      return;
+    }
+    s.field_valid = true;  // any other key counts as a pass: the failing field is checked again
+  }
+}
+
+void FormLoop(int form) {
+  FormState& s = form_state;
+  SelectScreen(form);
+  s.current_field = 1;
+  s.last_key.clear();
+  LoadScreenImage(s.base_name);
+  LoadFormValues(form);
+  s.shown_form = form;
+  const bool any_enterable = DrawFields(form);
+  RecalcTotals(form);
+
+  s.exit_requested = false;
+  while (!s.exit_requested && any_enterable) {
+    EditField(form, s.current_field);
+    if (s.last_key == keys::kEsc || s.last_key == keys::kF8) return;
+    if (ValidateField()) {
+      if (HasFlag(s.field, "@C")) RecalcTotals(form);
+      NavigateByKey();
+    }
+    if (s.exit_requested || s.last_key == keys::kF10) AcceptCheck(form);
+  }
+  if (!any_enterable) PromptForKey(kNextScreenPrompt, true);
+}
+
+}  // namespace
+
+void InitForms() {
+  // The rest of the set-up (text mode, function-key line) has no counterpart on the
+  // platform's screen; the key table and the blank line are constants.
+  form_state = FormState{};
+  DetectVideo();
+}
+
+Key RunForm(int form) {
+  form_state.shown_form = 0;
+  FormLoop(form);
+  return form_state.last_key;
+}
+
+}  // namespace mxv

@@ -1,0 +1,168 @@
+// Editing one field, headless: key scripts on the real forms.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "form_test_fixture.h"
+#include "forms/field_checks.h"
+#include "forms/form_state.h"
+#include "forms/form_values.h"
+#include "platform/key_names.h"
+#include "records/account_file.h"
+#include "records/transaction_file.h"
+
+namespace mxv::forms_test {
+namespace {
+
+using FieldEditorTest = FormsTest;
+
+// The cursor columns at the waits from..to, checking that all are on the given row.
+std::vector<int> CursorColumns(const std::vector<Screen>& shots, int row, int from, int to) {
+  std::vector<int> columns;
+  for (int n = from; n <= to; ++n) {
+    EXPECT_EQ(shots.at(n).cursor_row, row) << "wait " << n;
+    columns.push_back(shots.at(n).cursor_col);
+  }
+  return columns;
+}
+
+// The charge-change form opens in its amount field (row 11, column 39), showing 12.50.
+TEST_F(FieldEditorTest, NumbersAreTypedFromTheCursorAndCutThereByEnter) {
+  const struct {
+    const char* keys;
+    double amount;
+    const char* shown;
+    int beeps;
+  } cases[] = {
+      {"25{Enter}", 25, "     25.00", 0},
+      {"25.75{Enter}", 25.75, "     25.75", 0},
+      {"25.7.5{Enter}", 25.75, "     25.75", 1},  // "." on or after the point only beeps
+      {".5{Enter}", 0.5, "      0.50", 0},
+      {"-.5{Enter}", -0.5, "     -0.50", 0},
+      {"{Enter}", 12.5, "     12.50", 0},  // unchanged: reformatted, value kept
+      {"{Right}{Right}{Right}{Right}{Right}{Del}{Del}{Enter}", 0, "      0.00", 0},  // emptied
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    h.speaker.beeps = 0;
+    WriteDouble(transaction_file.record_buffer, transaction_offset::kAmount, 12.5);
+    EXPECT_EQ(Run(5, std::string(c.keys) + "{Esc}"), keys::kEsc);
+    EXPECT_DOUBLE_EQ(transaction_form_values.amount, c.amount);
+    EXPECT_EQ(CellsText(AtWait(-1), 11, 39, 10), c.shown);
+    EXPECT_EQ(CellsText(AtWait(-1), 20, 69, 10), c.shown);  // the total follows
+    EXPECT_EQ(h.speaker.beeps, c.beeps);
+  }
+}
+
+TEST_F(FieldEditorTest, ANumberLeftUnchangedKeepsDigitsItsFieldCannotShow) {
+  WriteDouble(transaction_file.record_buffer, transaction_offset::kAmount, 12345678.125);
+  Run(5, "{Enter}{Esc}");
+  EXPECT_EQ(CellsText(AtWait(0), 11, 39, 10), "2345678.12");
+  EXPECT_DOUBLE_EQ(transaction_form_values.amount, 12345678.125);
+}
+
+class PhoneFieldTest : public FormsTest {
+ protected:
+  void SetUp() override {
+    FormsTest::SetUp();
+    WriteText(account_file.record_buffer, account_offset::kName, 35, "Smith");
+    WriteText(account_file.record_buffer, account_offset::kPhone, 13, "(555)123-4567");
+  }
+  // From the name field of the account-change form to the phone field (row 15, column 27).
+  static constexpr const char* kToPhone = "{Enter}{Enter}{Enter}{Enter}";
+};
+
+TEST_F(PhoneFieldTest, TheCursorStartsOnPosition2AndSkipsTheLiteralsBothWays) {
+  Run(3, std::string(kToPhone) + "999{Left}{Right}888{Left}{Esc}");
+  EXPECT_EQ(CursorColumns(h.display.snapshots, 15, 4, 13),
+            (std::vector<int>{28, 29, 30, 32, 30, 32, 33, 34, 36, 34}));
+  EXPECT_EQ(account_form_values.phone, "(999)888-4567");
+}
+
+TEST_F(PhoneFieldTest, InsertModeShiftsOnlyTheGroupUnderTheCursor) {
+  Run(3, std::string(kToPhone) + "{Right}{Right}{Right}{Ins}0{Ins}{Esc}");
+  const auto& shots = h.display.snapshots;
+  EXPECT_EQ(shots.at(7).cursor_col, 32);
+  EXPECT_EQ(shots.at(8).cursor_shape, CursorShape::kBlock);
+  EXPECT_EQ(shots.at(9).cursor_col, 33);
+  EXPECT_EQ(shots.at(10).cursor_shape, CursorShape::kUnderline);
+  EXPECT_EQ(account_form_values.phone, "(555)012-4567");
+}
+
+TEST_F(PhoneFieldTest, DelShiftsOnlyTheGroupUnderTheCursor) {
+  Run(3, std::string(kToPhone) + "{Right}{Right}{Right}{Del}{Esc}");
+  EXPECT_EQ(AtWait(-1).cursor_col, 32);
+  EXPECT_EQ(account_form_values.phone, "(555)23 -4567");
+}
+
+// On the charge-entry form: the description (row 21, column 24) after Ctrl-End, the reference
+// (column 13) and the date (column 2) before it.
+TEST_F(FieldEditorTest, LeftOrBackspaceOnTheFirstPositionLeavesTheFieldWithThatKey) {
+  const struct {
+    const char* keys;
+    const char* date;
+    const char* reference;
+    const char* description;
+  } cases[] = {
+      {"{CtrlEnd}ab{Left}{Left}{Left}{BS}X", "X2-22-26", "REF1", "abrchases"},
+      {"{CtrlEnd}{Right}{Right}{BS}", "12-22-26", "REF1", "Prchases"},
+      {"{CtrlEnd}{BS}{BS}", "12-22-26", "REF1", "Purchases"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    entry_defaults = {"12-22-26", "REF1", "Purchases"};
+    EXPECT_EQ(Run(4, std::string(c.keys) + "{Esc}"), keys::kEsc);
+    EXPECT_EQ(transaction_form_values.date, c.date);
+    EXPECT_EQ(transaction_form_values.reference, c.reference);
+    EXPECT_EQ(transaction_form_values.description, c.description);
+  }
+}
+
+// The tax code of the charge-entry form: two positions at row 16, column 76.
+TEST_F(FieldEditorTest, AFullLastPositionIsReplacedWithTheShortTone) {
+  WriteText(account_file.record_buffer, account_offset::kTaxCode, 2, "05");
+  Run(4, "{Tab}{Tab}{Tab}12{Right}34{Enter}{Esc}");
+  EXPECT_EQ(transaction_form_values.tax_code, "14");
+  // No tone for reaching the end; one for each move forward from it.
+  EXPECT_EQ(TonesAt(1300), 3);
+  for (const auto& tone : h.speaker.tones) {
+    if (tone.first == 1300) {
+      EXPECT_DOUBLE_EQ(tone.second, 0.1);
+    }
+  }
+  EXPECT_EQ(AtWait(-1).cursor_row, 21);  // Enter moved on: Right never left the field
+}
+
+TEST_F(FieldEditorTest, ARefusedCharacterShowsItsMessageUntilTheNextKey) {
+  WriteText(account_file.record_buffer, account_offset::kTaxCode, 2, "05");
+  Run(4, "{Tab}{Tab}{Tab}-7{Esc}");
+  const Screen& refused = AtWait(4);
+  EXPECT_EQ(CellsText(refused, 25, 19, 43), field_message::kDigits);
+  EXPECT_EQ(refused.cursor_row, 16);
+  EXPECT_EQ(refused.cursor_col, 76);
+  EXPECT_EQ(AtWait(5).RowText(25), std::string(80, ' '));
+  EXPECT_EQ(transaction_form_values.tax_code, "75");
+}
+
+// The first company heading line (row 6, column 26, 35 positions) and the phone line.
+TEST_F(FieldEditorTest, HomeEndAndDelInATextField) {
+  company_form_values.lines[1] = "Acme Hardware";
+  company_form_values.lines[2] = std::string(35, 'x');
+  Run(1, "{End}!{Home}{Del}{Enter}{End}{Esc}");
+  EXPECT_EQ(AtWait(1).cursor_col, 39);  // just after the last character
+  EXPECT_EQ(AtWait(3).cursor_col, 26);
+  EXPECT_EQ(company_form_values.lines[1], "cme Hardware!");
+  EXPECT_EQ(AtWait(-1).cursor_row, 8);
+  EXPECT_EQ(AtWait(-1).cursor_col, 60);  // a full field: on its last position
+}
+
+TEST_F(FieldEditorTest, KeysOutsideTheTableAndThePrintableRangeAreIgnored) {
+  company_form_values.lines[1] = "Acme";
+  Run(1, "\x01\x7f\x80{Ins}{Ins}Z{Esc}");
+  EXPECT_EQ(AtWait(3).cursor_col, 26);
+  EXPECT_EQ(company_form_values.lines[1], "Zcme");
+}
+
+}  // namespace
+}  // namespace mxv::forms_test

@@ -1,0 +1,74 @@
+#include "form_test_fixture.h"
+
+#include <algorithm>
+
+#include "forms/form_definitions.h"
+#include "forms/form_driver.h"
+#include "forms/form_values.h"
+#include "records/account_file.h"
+#include "records/transaction_file.h"
+
+namespace mxv::forms_test {
+
+std::string ScreenFileBytes(const std::string& image) {
+  std::string bytes = {'\xFD', '\x00', '\xB8', '\x00', '\x00'};
+  bytes += static_cast<char>(image.size() & 0xFF);
+  bytes += static_cast<char>(image.size() >> 8);
+  return bytes + image;
+}
+
+std::string BlankImage() {
+  std::string image;
+  for (int i = 0; i < kScreenRows * kScreenCols; ++i) image += " \x07";
+  return image;
+}
+
+std::string CellsText(const Screen& grid, int row, int column, int length) {
+  return grid.RowText(row).substr(column - 1, length);
+}
+
+void FormsTest::SetUp() {
+  for (int form = 1; form <= kFormCount; ++form)
+    WriteFile(FormDefinition(form).base_name + ".SCR", ScreenFileBytes(BlankImage()));
+
+  h.Install();
+  screen() = Screen{};
+  company_form_values = {};
+  account_form_values = {};
+  transaction_form_values = {};
+  entry_defaults = {};
+  chosen_account_no.clear();
+  account_file.record_buffer = std::string(kAccountRecordLength, ' ');
+  for (int offset : {account_offset::kPeriodCharges, account_offset::kBalance30,
+                     account_offset::kBalance60, account_offset::kBalance90,
+                     account_offset::kPeriodPayments})
+    WriteDouble(account_file.record_buffer, offset, 0);
+  transaction_file.record_buffer = std::string(kTransactionRecordLength, ' ');
+  for (int offset : {transaction_offset::kAmount, transaction_offset::kTaxAmount,
+                     transaction_offset::kOtherAmount})
+    WriteDouble(transaction_file.record_buffer, offset, 0);
+  InitForms();
+}
+
+void FormsTest::WriteFile(const std::string& name, const std::string& bytes) const {
+  folder_.Write(name, bytes);
+}
+
+Key FormsTest::Run(int form, std::string_view script) {
+  h.keyboard.Add(script);
+  return RunForm(form);
+}
+
+const Screen& FormsTest::AtWait(int n) const {
+  const auto& shots = h.display.snapshots;
+  if (n < 0) n = static_cast<int>(shots.size()) - 1;
+  EXPECT_LT(n, static_cast<int>(shots.size()));
+  return shots.at(static_cast<std::size_t>(n));
+}
+
+int FormsTest::TonesAt(int hz) const {
+  return static_cast<int>(std::count_if(h.speaker.tones.begin(), h.speaker.tones.end(),
+                                        [hz](const auto& tone) { return tone.first == hz; }));
+}
+
+}  // namespace mxv::forms_test

@@ -1,0 +1,177 @@
+// Filling the forms' values, moving them in and out of fields, and the running totals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "form_test_fixture.h"
+#include "forms/field_values.h"
+#include "forms/form_state.h"
+#include "forms/form_values.h"
+#include "records/account_file.h"
+#include "records/transaction_file.h"
+
+namespace mxv::forms_test {
+namespace {
+
+std::string Pad(const std::string& text, int width) {
+  return text + std::string(width - text.size(), ' ');
+}
+
+class FormValuesTest : public FormsTest {
+ protected:
+  void SetUp() override {
+    FormsTest::SetUp();
+    std::string& a = account_file.record_buffer;
+    namespace o = account_offset;
+    WriteText(a, o::kAccountNo, 12, "ACME01");
+    WriteText(a, o::kName, 35, "Acme Hardware");
+    WriteText(a, o::kAddress1, 35, "1 Main St");
+    WriteText(a, o::kPhone, 13, "(555)123-4567");
+    WriteText(a, o::kComments, 32, "pays late");
+    WriteText(a, o::kTaxCode, 2, "07");
+    WriteText(a, o::kLabelFlag, 1, " ");
+    WriteText(a, o::kInterestFlag, 1, "n");
+    WriteDouble(a, o::kPeriodCharges, 40);
+    WriteDouble(a, o::kBalance30, 100);
+    WriteDouble(a, o::kBalance60, 20.5);
+    WriteDouble(a, o::kBalance90, 5);
+
+    std::string& t = transaction_file.record_buffer;
+    namespace p = transaction_offset;
+    WriteText(t, p::kAccountNo, 12, "ACME01");
+    WriteText(t, p::kName, 35, "Acme Hardware");
+    WriteText(t, p::kDate, 8, "12-01-26");
+    WriteText(t, p::kReference, 8, "INV7");
+    WriteText(t, p::kDescription, 42, "Nails");
+    WriteText(t, p::kTaxCode, 2, "07");
+    WriteDouble(t, p::kAmount, 10);
+    WriteDouble(t, p::kTaxAmount, 0.6);
+    WriteDouble(t, p::kOtherAmount, 1.25);
+
+    chosen_account_no = "ACME01";
+    entry_defaults = {"12-22-26", "REF1", "Purchases"};
+  }
+};
+
+TEST_F(FormValuesTest, ANewAccountStartsFromItsDefaults) {
+  account_form_values.address_1 = "left over";
+  LoadFormValues(2);
+  const AccountFormValues& v = account_form_values;
+  EXPECT_EQ(v.account_no, "ACME01");
+  EXPECT_EQ(v.name, "New Account");
+  EXPECT_EQ(v.tax_code, "00");
+  EXPECT_EQ(v.label_flag, "Y");
+  EXPECT_EQ(v.interest_flag, "Y");
+  EXPECT_EQ(v.address_1 + v.address_2 + v.address_3 + v.phone + v.comments, "");
+  EXPECT_EQ(v.balance_30 + v.balance_60 + v.balance_90, 0);
+}
+
+TEST_F(FormValuesTest, AnAccountChangeTakesTheRecordAsStored) {
+  LoadFormValues(3);
+  const AccountFormValues& v = account_form_values;
+  EXPECT_EQ(v.account_no, Pad("ACME01", 12));
+  EXPECT_EQ(v.name, Pad("Acme Hardware", 35));
+  EXPECT_EQ(v.address_1, Pad("1 Main St", 35));
+  EXPECT_EQ(v.phone, "(555)123-4567");
+  EXPECT_EQ(v.comments, Pad("pays late", 32));
+  EXPECT_EQ(v.tax_code, "07");
+  EXPECT_EQ(v.label_flag, " ");  // raw: no Y/N rule here
+  EXPECT_EQ(v.interest_flag, "n");
+  EXPECT_DOUBLE_EQ(v.balance_total, 125.5);  // without the period charges
+}
+
+TEST_F(FormValuesTest, AChargeOrPaymentEntryShowsTheAccountAndStartsFresh) {
+  transaction_form_values.tax_amount = 9;  // left over from an earlier charge
+  for (int form : {4, 6}) {
+    SCOPED_TRACE(form);
+    LoadFormValues(form);
+    const TransactionFormValues& v = transaction_form_values;
+    EXPECT_EQ(v.account_no, "ACME01");
+    EXPECT_EQ(v.name, Pad("Acme Hardware", 35));
+    EXPECT_DOUBLE_EQ(v.period_charges, 40);
+    EXPECT_DOUBLE_EQ(v.balance_total, 165.5);
+    EXPECT_EQ(v.comments, Pad("pays late", 32));
+    EXPECT_EQ(v.tax_code, "07");
+    EXPECT_EQ(v.amount + v.tax_amount + v.other_amount + v.charge_total, 0);
+    EXPECT_EQ(v.date, "12-22-26");
+    EXPECT_EQ(v.reference, form == 4 ? "REF1" : "");
+    EXPECT_EQ(v.description, "Purchases");
+  }
+}
+
+TEST_F(FormValuesTest, AChargeOrPaymentChangeTakesTheTransaction) {
+  for (int form : {5, 7}) {
+    SCOPED_TRACE(form);
+    LoadFormValues(form);
+    const TransactionFormValues& v = transaction_form_values;
+    EXPECT_EQ(v.account_no, Pad("ACME01", 12));
+    EXPECT_EQ(v.date, "12-01-26");
+    EXPECT_EQ(v.reference, Pad("INV7", 8));
+    EXPECT_EQ(v.description, Pad("Nails", 42));
+    EXPECT_DOUBLE_EQ(v.amount, 10);
+    EXPECT_DOUBLE_EQ(v.tax_amount, 0.6);
+    EXPECT_EQ(v.tax_code, "07");
+    EXPECT_EQ(v.charge_total, 0);
+  }
+}
+
+TEST_F(FormValuesTest, TheCompanyFormEditsTheLinesItsCallerPutInPlace) {
+  company_form_values.lines[7] = "Thank you";
+  LoadFormValues(1);
+  EXPECT_EQ(company_form_values.lines[7], "Thank you");
+}
+
+TEST_F(FormValuesTest, FieldsShowTextsAsTheyAreAndNumbersAsNumberText) {
+  LoadFormValues(4);
+  GetFieldValue(4, 2);
+  EXPECT_EQ(form_state.field_text, Pad("Acme Hardware", 35));
+  EXPECT_EQ(form_state.field.row, 7);
+  GetFieldValue(4, 5);
+  EXPECT_EQ(form_state.field_text, " 20.5");
+
+  form_state.field_text = "   ";
+  PutFieldValue(4, 9);
+  EXPECT_EQ(transaction_form_values.amount, 0);  // an amount left empty stores 0
+  form_state.field_text = "     -3.25";
+  PutFieldValue(4, 10);
+  EXPECT_DOUBLE_EQ(transaction_form_values.tax_amount, -3.25);
+}
+
+TEST_F(FormValuesTest, TheChargeTotalFollowsAsSoonAsTheTaxesFieldIsLeft) {
+  Run(4, "10{Enter}0.60{Enter}{Esc}");
+  EXPECT_EQ(CellsText(AtWait(0), 21, 69, 10), "      0.00");
+  EXPECT_EQ(CellsText(AtWait(3), 21, 69, 10), "     10.00");  // in the taxes field
+  EXPECT_EQ(CellsText(AtWait(-1), 21, 69, 10), "     10.60");
+  EXPECT_DOUBLE_EQ(transaction_form_values.charge_total, 10.6);
+}
+
+TEST_F(FormValuesTest, TheAccountChangeTotalFollowsAChanged60DayBalance) {
+  // Ctrl-End reaches the 90-day balance; Left on its first position the 60-day one.
+  Run(3, "{CtrlEnd}{Left}25{Enter}{Esc}");
+  EXPECT_EQ(CellsText(AtWait(0), 21, 54, 11), "     125.50");
+  EXPECT_EQ(CellsText(AtWait(-1), 21, 54, 11), "     130.00");
+  EXPECT_DOUBLE_EQ(account_form_values.balance_60, 25);
+  EXPECT_DOUBLE_EQ(account_form_values.balance_total, 130);
+}
+
+TEST_F(FormValuesTest, TheChangeFormsShowTheirTotalFromTheStart) {
+  Run(5, "{Esc}");
+  EXPECT_EQ(CellsText(AtWait(0), 20, 69, 10), "     11.85");
+  Run(7, "{Esc}");
+  EXPECT_EQ(CellsText(AtWait(-1), 16, 69, 10), "     10.00");
+}
+
+TEST_F(FormValuesTest, ThePaymentChangeAmountCannotBeChanged) {
+  // Enter through date, reference and description passes the protected amount and ends.
+  EXPECT_EQ(Run(7, "{Enter}{Enter}{Enter}"), "\r");
+  EXPECT_DOUBLE_EQ(transaction_form_values.amount, 10);
+  EXPECT_EQ(h.display.snapshots.size(), 3u);
+}
+
+TEST_F(FormValuesTest, AProtectedTextComesBackFilledToItsFieldLength) {
+  Run(4, "{Esc}");
+  EXPECT_EQ(transaction_form_values.account_no, Pad("ACME01", 12));
+}
+
+}  // namespace
+}  // namespace mxv::forms_test
