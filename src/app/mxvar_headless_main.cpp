@@ -1,1 +1,99 @@
-int main() { return 0; }
+// The program on the headless platform, for scenario tests:
+//   mxvar_headless [--keys FILE] [--date MM-DD-YYYY] [--screens FILE]
+// FILE of --keys is a key script ({Enter}, {F10}, ...; line ends in it are ignored); without it
+// the first wait for a key ends the run. --date fixes the clock (default 12-22-2026). --screens
+// writes every screen shown at a wait for a key, then the screen at the end, each after a line
+// "=== screen N ===". The printer is MXV_PRINTER's destination, as in the real program.
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <stdexcept>
+#include <string>
+
+#include "app/program_targets.h"
+#include "platform/headless_platform.h"
+#include "platform/io_failure.h"
+#include "platform/printer_destination.h"
+#include "shell/error_handler.h"
+#include "shell/start_up.h"
+
+namespace {
+
+constexpr int kUsageError = 64;
+
+struct Options {
+  std::string keys_file;
+  std::string date = "12-22-2026";
+  std::string screens_file;
+};
+
+std::optional<Options> ParseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    std::string name = argv[i];
+    if (i + 1 >= argc) return std::nullopt;
+    std::string value = argv[++i];
+    if (name == "--keys") {
+      options.keys_file = value;
+    } else if (name == "--date") {
+      if (!std::regex_match(value, std::regex("[0-9]{2}-[0-9]{2}-[0-9]{4}"))) return std::nullopt;
+      options.date = value;
+    } else if (name == "--screens") {
+      options.screens_file = value;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+// The key script without its line ends, so that a script may be spread over lines.
+std::string ReadKeyScript(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read the key script " + path);
+  std::string script;
+  for (char c : std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()))
+    if (c != '\r' && c != '\n') script += c;
+  return script;
+}
+
+void WriteScreens(const std::string& path, const mxv::HeadlessPlatform& headless) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  int n = 0;
+  for (const mxv::Screen& shown : headless.display.snapshots)
+    out << "=== screen " << ++n << " ===\n" << mxv::ScreenText(shown);
+  out << "=== screen " << ++n << " ===\n" << mxv::ScreenText(mxv::screen());
+  if (!out.flush()) throw std::runtime_error("cannot write the screens to " + path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options) {
+    std::cerr << "usage: mxvar_headless [--keys FILE] [--date MM-DD-YYYY] [--screens FILE]\n";
+    return kUsageError;
+  }
+  try {
+    mxv::HeadlessPlatform headless;
+    headless.clock = mxv::FixedClock(options->date);
+    if (!options->keys_file.empty()) headless.keyboard.Add(ReadKeyScript(options->keys_file));
+    headless.Install();
+    auto printer = mxv::PrinterFromEnvironment();
+    mxv::platform().printer = printer.get();
+
+    int status = mxv::StartUp(mxv::ProgramTargets());
+    if (!options->screens_file.empty()) WriteScreens(options->screens_file, headless);
+    if (!mxv::fatal_message.empty()) std::cerr << mxv::fatal_message << '\n';
+    if (!mxv::fatal_cause.empty()) std::cerr << "mxvar: " << mxv::fatal_cause << '\n';
+    return status;
+  } catch (const mxv::IoFailure& failure) {  // MXV_PRINTER names no usable printer
+    std::cerr << "mxvar_headless: " << failure.what() << '\n';
+    return mxv::kExitFatal;
+  } catch (const std::exception& failure) {  // an unreadable or malformed key script
+    std::cerr << "mxvar_headless: " << failure.what() << '\n';
+    return kUsageError;
+  }
+}

@@ -4,10 +4,25 @@
 
 namespace mxv {
 
+// The program's exit statuses.
+inline constexpr int kExitNormal = 0;          // Exit from the main menu
+inline constexpr int kExitFatal = 1;           // ended by a fatal message
+inline constexpr int kExitAlreadyRunning = 2;  // another copy holds the data folder
+inline constexpr int kExitInputEnded = 3;      // no key can come any more (script used up, terminal gone)
+
 // Thrown to leave the program through its one closing path (files closed, terminal restored).
 struct ProgramEnd {
   int exit_status = 0;
 };
+
+// The last message ShowFatalMessage showed (empty when none), for main() to repeat after the end.
+extern std::string fatal_message;
+// The failure behind the handler's last message in the platform's own words (empty when none).
+extern std::string fatal_cause;
+
+// Error numbers of failures that are not input/output: memory ran out, anything else.
+inline constexpr int kErrorOutOfMemory = 7;
+inline constexpr int kErrorInternal = 51;
 
 // The message the handler shows for an error number.
 std::string ErrorMessage(int error_number);

@@ -24,9 +24,11 @@ extern CompanyLines company_lines;
 void ReadStatusFile();
 // Replaces MXVARSTA.DAT atomically with status_flags; failures raise IoFailure.
 void WriteStatusFile();
-// Fills company_lines from MXVARCNM.DAT; returns false when it is missing or short.
+// Fills company_lines from MXVARCNM.DAT; returns false (lines unchanged) when it is missing or
+// short.
 bool ReadCompanyFile();
-// Runs the company-lines form and saves the lines unless it was abandoned.
+// Runs the company-lines form (form 1) preset with company_lines; unless it is left with Esc, F4
+// or F8, takes the seven values and replaces MXVARCNM.DAT atomically (failures raise IoFailure).
 void EditCompanyLines();
 
 }  // namespace mxv

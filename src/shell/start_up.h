@@ -1,5 +1,6 @@
 #pragma once
 // The program's entry, its main menu and its one way out.
+#include <string>
 
 namespace mxv {
 
@@ -11,7 +12,16 @@ struct MainMenuTargets {
   void (*period_menu)() = nullptr;
 };
 
-// Runs the whole program: title, start-up steps, main menu until Exit. Returns the exit status.
+// The system date taken once at start-up, MM-DD-YYYY.
+extern std::string today;
+
+// The message of a second copy started on a data folder that one is already using.
+inline constexpr const char* kAlreadyRunningMessage =
+    "MXV-ACCOUNTS RECEIVABLE is already running in this folder.";
+
+// Runs the whole program: title, start-up steps, main menu until Exit. Returns the exit status
+// (error_handler.h); every way out closes the record files first. A fatal message is left in
+// fatal_message.
 int StartUp(const MainMenuTargets& targets);
 
 }  // namespace mxv

@@ -1,0 +1,88 @@
+#pragma once
+// Whole-program scenario runs: a fresh data folder, the headless program run in it as a fresh
+// process with a key script and a fixed date, and what came out (screens, print, files).
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mxv::test {
+
+// A temporary data folder made by `mxvfile init` (the three empty record files and the seven
+// screen files), or left empty; removed with everything in it when the object goes.
+class DataFolder {
+ public:
+  enum class Start { kInitialised, kEmpty };
+  explicit DataFolder(Start start = Start::kInitialised);
+  ~DataFolder();
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+
+  const std::string& path() const { return data_; }
+  // The full path of a file in the folder.
+  std::string File(const std::string& name) const;
+  void Write(const std::string& name, const std::string& contents) const;
+  // The file's bytes; nullopt when it does not exist.
+  std::optional<std::string> Read(const std::string& name) const;
+  bool Exists(const std::string& name) const;
+  void Remove(const std::string& name) const;
+  // The names in the folder, sorted.
+  std::vector<std::string> Names() const;
+
+  // A scratch folder beside the data folder (for key scripts and screen dumps).
+  const std::string& scratch() const { return root_; }
+
+ private:
+  std::string root_;
+  std::string data_;
+};
+
+struct RunOptions {
+  std::string keys;                 // ParseKeyScript syntax
+  std::string date = "12-22-2026";  // the fixed clock, MM-DD-YYYY
+  // Extra environment, NAME and value (MXV_PRINTER is unset unless given here).
+  std::vector<std::pair<std::string, std::string>> env;
+  // A file-size limit for the program (SIGXFSZ ignored, so writes past it fail with EFBIG).
+  std::optional<long> file_size_limit;
+};
+
+struct RunResult {
+  int exit_status = -1;              // the program's status, or 128 + signal when killed
+  std::vector<std::string> screens;  // each wait for a key, then the screen at the end
+  std::string printed;               // PRINTER.TXT of the data folder ("" when none)
+  std::string error_output;          // what the program wrote to stderr
+  // The screen as it was when the program ended.
+  const std::string& FinalScreen() const { return screens.back(); }
+};
+
+// Runs build/mxvar_headless in the folder with the options.
+RunResult RunProgram(const DataFolder& folder, const RunOptions& options);
+// Shorthand: the key script and the default date.
+RunResult RunProgram(const DataFolder& folder, const std::string& keys);
+
+// Row 1-25 of a screen text (UTF-8, 80 characters).
+std::string ScreenRow(const std::string& screen_text, int row);
+// True when some screen holds the text somewhere.
+bool AnyScreenContains(const RunResult& result, const std::string& text);
+
+// `mxvfile dump FILE` of a record file in the folder: CSV with a header line.
+std::string DumpRecordFile(const DataFolder& folder, const std::string& name);
+
+// Runs a command (argv[0] a path) in a folder as a fresh process; its exit status, or
+// 128 + signal. Standard output goes to *output when given.
+int RunCommand(const std::vector<std::string>& argv, const std::string& folder,
+               std::string* output = nullptr);
+
+// Changes the current directory for an in-process test and changes it back at the end.
+class CurrentDirectory {
+ public:
+  explicit CurrentDirectory(const std::string& path);
+  ~CurrentDirectory();
+  CurrentDirectory(const CurrentDirectory&) = delete;
+  CurrentDirectory& operator=(const CurrentDirectory&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+}  // namespace mxv::test
