@@ -12,7 +12,9 @@ std::string AskAccountNumber();
 bool AskDeleteRecord();
 // The yes/no question box: one key, default "N", upper-cased; returns the reply.
 std::string AskYesNo(const std::string& question);
-// The box telling that an account number has no record.
+// The box telling that an account number has no record; waits for a key.
 void ShowAccountNotFound();
+// The short tone of these screens: 1300 Hz for half a timer tick.
+void SoundShortTone();
 
 }  // namespace mxv

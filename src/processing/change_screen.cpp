@@ -1,0 +1,78 @@
+#include "processing/change_screen.h"
+
+#include <string>
+
+#include "forms/form_driver.h"
+#include "platform/key_names.h"
+#include "processing/entry_helpers.h"
+#include "processing/report_printed_flag.h"
+#include "records/account_file.h"
+#include "records/record_manager.h"
+#include "records/transaction_file.h"
+
+namespace mxv {
+
+namespace {
+
+constexpr int kAccountNoWidth = 12;
+
+char RecordType() {
+  return transaction_file.record_buffer[static_cast<std::size_t>(transaction_offset::kType)];
+}
+
+// Get Next from the transaction just read, keyed by its own account number.
+void ReadNextTransaction() {
+  SetTransactionKey(ReadText(transaction_file.record_buffer, transaction_offset::kAccountNo,
+                             kAccountNoWidth));
+  TransactionCall(kOpGetNext);
+}
+
+// From the transaction just read (status in record_status), on to the first of the type;
+// true when one was found before the end of the file.
+bool SkipToType(char type) {
+  while (record_status == 0 && RecordType() != type) ReadNextTransaction();
+  return record_status == 0;
+}
+
+// What the key that ended the form asks for.
+enum class FormEnd { kLeave, kDelete, kNext, kSave };
+
+FormEnd ClassifyKey(const Key& key) {
+  if (key == keys::kEsc || key == keys::kF8) return FormEnd::kLeave;
+  if (key == keys::kF4) return FormEnd::kDelete;
+  if (key == keys::kF6) return FormEnd::kNext;
+  return FormEnd::kSave;
+}
+
+}  // namespace
+
+void RunChangeScreen(const ChangeScreen& change) {
+  for (;;) {
+    ShowTitleBar(change.title);
+    const std::string answer = AskAccountNumber();
+    if (answer == "!") return;
+    SetTransactionKey(answer);
+    TransactionCall(kOpGetEqual);
+    FormEnd end = FormEnd::kNext;
+    while (end == FormEnd::kNext) {
+      if (!SkipToType(change.type)) {
+        ShowAccountNotFound();
+        break;
+      }
+      end = ClassifyKey(RunForm(change.form));
+      if (end == FormEnd::kNext) ReadNextTransaction();
+    }
+    if (end == FormEnd::kDelete && AskDeleteRecord()) {
+      TransactionCall(kOpDelete);
+      // The printed report still lists what was deleted.
+      MarkReportNotPrinted(*change.report_printed);
+    } else if (end == FormEnd::kSave) {
+      change.save();
+      MarkReportNotPrinted(*change.report_printed);
+      change.after_save();
+      return;
+    }
+  }
+}
+
+}  // namespace mxv

@@ -1,0 +1,77 @@
+#include "processing/entry_helpers.h"
+
+#include <cmath>
+
+#include "platform/platform.h"
+#include "platform/screen.h"
+#include "ui/input_field.h"
+#include "ui/text_attr.h"
+#include "ui/window_stack.h"
+
+namespace mxv {
+
+namespace {
+
+constexpr int kDoubleLine = 2;
+constexpr int kBlockShadow = 3;
+constexpr int kShortToneHz = 1300;
+constexpr double kShortToneTicks = 0.5;
+
+// A shadowed question or message box in bright white on bg.
+void DrawQuestionBox(int row, int col, int height, int width, int bg) {
+  const int attr = TextAttr(15, bg);
+  DrawBox(row, col, height, width, attr, attr, kDoubleLine, TextAttr(7, 0), kBlockShadow, 0);
+}
+
+void PrintAt(int row, int col, const std::string& text) {
+  screen().Locate(row, col);
+  screen().Print(text);
+}
+
+}  // namespace
+
+void ShowTitleBar(const std::string& title) {
+  Screen& s = screen();
+  s.SetColours(7, 0);
+  s.Clear();
+  DrawQuestionBox(5, 20, 5, 40, 4);
+  s.SetColours(15, 4);
+  // Column 20 + half the title's length, a half going to the even column.
+  const int col = static_cast<int>(std::lrint(20 + static_cast<double>(title.size()) / 2));
+  PrintAt(7, col, title);
+}
+
+std::string AskAccountNumber() {
+  DrawQuestionBox(11, 18, 7, 44, 5);
+  screen().SetColours(15, 5);
+  PrintAt(15, 34, "ESC = CANCEL");
+  PrintAt(13, 22, " Account No.  ");
+  return InputField("", 13, 36, 12, kInputUpper);
+}
+
+bool AskDeleteRecord() {
+  DrawQuestionBox(11, 18, 5, 44, 5);
+  screen().SetColours(15, 5);
+  PrintAt(13, 22, " DELETE THIS RECORD?  Y/N  ");
+  return InputField("", 13, 49, 1, kInputUpper) == "Y";
+}
+
+std::string AskYesNo(const std::string& question) {
+  DrawQuestionBox(11, 13, 5, 55, 5);
+  screen().SetColours(15, 5);
+  PrintAt(13, 15, question);
+  return InputField("N", 13, 65, 1, kInputUpper);
+}
+
+void ShowAccountNotFound() {
+  DrawQuestionBox(18, 18, 6, 44, 4);
+  screen().SetColours(15, 4);
+  SoundShortTone();
+  PrintAt(20, 22, " ACCOUNT NOT FOUND! ");
+  PrintAt(21, 22, " Press any key to continue.");
+  platform().keyboard->ReadKey();
+}
+
+void SoundShortTone() { platform().speaker->Tone(kShortToneHz, kShortToneTicks); }
+
+}  // namespace mxv
