@@ -1,0 +1,10 @@
+#pragma once
+// Hands the processing menus the reports they print.
+
+namespace mxv {
+
+// Fills report_targets with the listing, labels, charges and payments reports; main() calls
+// it before the program starts.
+void InstallReportTargets();
+
+}  // namespace mxv

@@ -1,0 +1,70 @@
+#include "reports/report_frame.h"
+
+#include <optional>
+
+#include "platform/platform.h"
+#include "reports/report_questions.h"
+#include "shell/settings_files.h"
+#include "shell/start_up.h"
+
+namespace mxv {
+
+int line_count = 0;
+
+namespace {
+bool job_begun = false;
+}  // namespace
+
+void PrintText(std::string_view text) {
+  if (!job_begun) {
+    platform().printer->BeginJob();
+    job_begun = true;
+  }
+  platform().printer->PrintLine(text);
+  ++line_count;
+}
+
+void PrintTemplate(std::string_view layout, std::initializer_list<PrintItem> items) {
+  PrintText(FormatTemplate(layout, items));
+}
+
+void FeedToPageEnd() {
+  while (line_count > 0 && line_count < kPageLength) PrintText("");
+  line_count = 0;
+}
+
+bool CheckCancel() {
+  std::optional<Key> key = platform().keyboard->PollKey();
+  return key && *key == "C";
+}
+
+void PrintHeadingWithToday() { PrintTemplate(kHeadingWithToday, {company_lines.lines[1], today}); }
+
+void PrintHeadingWithPrintDate() {
+  PrintTemplate(kHeadingWithPrintDate, {company_lines.lines[1], print_date});
+}
+
+bool CancelledAfterBlock(int threshold, void (*continuation_header)()) {
+  if (CheckCancel()) {
+    FeedToPageEnd();
+    return true;
+  }
+  if (line_count > threshold) {
+    FeedToPageEnd();
+    continuation_header();
+  }
+  return false;
+}
+
+bool RunPrintJob(bool (*body)()) {
+  line_count = 0;
+  job_begun = false;
+  bool completed = body();
+  if (job_begun) {
+    job_begun = false;
+    platform().printer->EndJob();
+  }
+  return completed;
+}
+
+}  // namespace mxv

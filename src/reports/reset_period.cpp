@@ -1,0 +1,93 @@
+#include "reports/reset_period.h"
+
+#include "platform/platform.h"
+#include "platform/screen.h"
+#include "processing/entry_helpers.h"
+#include "processing/record_batch.h"
+#include "records/account_file.h"
+#include "records/period_file.h"
+#include "records/record_manager.h"
+#include "shell/settings_files.h"
+#include "ui/text_attr.h"
+#include "ui/window_stack.h"
+
+namespace mxv {
+
+namespace {
+
+// The three questions, each asked only while the answers so far were "Y".
+bool ConfirmedClose() {
+  if (status_flags.period_report_printed == "N" &&
+      AskYesNo("Period report not printed!  Continue anyway? Y/N  ") != "Y")
+    return false;
+  if (status_flags.statements_printed == "N" &&
+      AskYesNo("STATEMENTS NOT PRINTED!!!  Continue anyway?  Y/N  ") != "Y")
+    return false;
+  return AskYesNo("This will clear the period data!  Continue?  Y/N  ") == "Y";
+}
+
+void ShowClosingBox() {
+  constexpr int kBoxAttr = TextAttr(15, 5);
+  DrawBox(11, 13, 5, 54, kBoxAttr, kBoxAttr, 2, TextAttr(7, 0), 3, 0);
+  screen().PutText(13, 15, "             CLOSING PERIOD TO DATE...             ", kBoxAttr);
+  // The close waits for no key, so show the box now.
+  if (platform().display) platform().display->Flush(screen());
+}
+
+// Deletes every period record; Get Next after a Delete goes on with the record that followed.
+void EmptyPeriodFile() {
+  PeriodCall(kOpGetFirst);
+  while (record_status == 0) {
+    UnpackPeriod();
+    PeriodCall(kOpDelete);
+    SetPeriodKey(period_file.unpacked.account_no);
+    PeriodCall(kOpGetNext);
+  }
+}
+
+// One period's ageing, in this order; the balance (period charges included) is unchanged.
+void AgeAccount(AccountValues& account) {
+  account.balance_90 = account.balance_60 + account.balance_90;
+  account.balance_60 = account.balance_30;
+  account.balance_30 = account.period_charges;
+  account.period_charges = 0;
+  account.period_payments = 0;
+}
+
+// Ages every account through the unpacked values, so the other fields go back unchanged.
+void AgeAccounts() {
+  AccountCall(kOpGetFirst);
+  while (record_status == 0) {
+    UnpackAccount();
+    AgeAccount(account_file.unpacked);
+    PackAccount();
+    AccountCall(kOpUpdate);
+    SetAccountKey(account_file.unpacked.account_no);
+    AccountCall(kOpGetNext);
+  }
+}
+
+}  // namespace
+
+void ResetPeriod() {
+  screen().SetColours(7, 0);
+  screen().Clear();
+  if (!ConfirmedClose()) return;
+  ShowClosingBox();
+  ClosePeriod();
+}
+
+void ClosePeriod() {
+  // One batch: a crash, a kill or a failing write part-way leaves every file as it was, so a
+  // second close can never age an account twice.
+  RecordBatch batch;
+  EmptyPeriodFile();
+  AgeAccounts();
+  batch.Commit();
+  // Only now is the period over: its report and statements are still to print for the next.
+  status_flags.period_report_printed = "N";
+  status_flags.statements_printed = "N";
+  WriteStatusFile();
+}
+
+}  // namespace mxv

@@ -1,0 +1,17 @@
+#pragma once
+// The period close: the period file emptied and every account aged by one period.
+
+namespace mxv {
+
+// Period-menu item 5: asks to go on (about an unprinted period report or unprinted statements
+// only when their flag is "N", then always), shows the closing box and runs ClosePeriod. Any
+// reply but "Y" changes nothing.
+void ResetPeriod();
+
+// The close itself, as one batch of the record manager: deletes every period record and ages
+// every account (charges to 30 days, 30 to 60, 60 into 90, period totals to 0). After the
+// commit, period_report_printed and statements_printed go back to "N" and the status file is
+// rewritten. A failure part-way raises IoFailure with every file as before.
+void ClosePeriod();
+
+}  // namespace mxv

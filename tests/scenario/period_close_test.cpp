@@ -1,0 +1,157 @@
+// The period close run by the whole program from the period menu: a complete close, a close
+// killed with SIGKILL part-way and one that meets a full disk leave every file either as it
+// was or closed once, never in between.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "posting_folder.h"
+#include "records/period_file.h"
+#include "records/record_manager.h"
+#include "records/transaction_file.h"
+#include "shell/record_files.h"
+#include "support/scenario.h"
+
+namespace mxv::test {
+namespace {
+
+// Every account as in the close's example: charges 25, aged 60 / 10 / 5, payments 40.
+constexpr double kCharges = 25, kPayments = 40, kAgedBefore = 75, kAgedAfter = 100;
+// Title, period menu, Reset Period; the three questions when both flags are "N".
+constexpr const char* kCloseAskingThrice = "{Enter}45Y{Enter}Y{Enter}Y{Enter}";
+const std::string kAllPrinted = "\"Y\",\"Y\",\"Y\",\"Y\",.01\r\n";
+
+// accounts accounts, each with its period amounts, and period_records posted records spread
+// over them; status_line as the status file.
+void FillPeriod(const DataFolder& folder, int accounts, int period_records,
+                const std::string& status_line) {
+  std::vector<AccountValues> filled;
+  for (int i = 0; i < accounts; ++i) {
+    filled.push_back(AgedAccount("A" + std::to_string(100000 + i), 5, 10, 60));
+    filled.back().period_charges = kCharges;
+    filled.back().period_payments = kPayments;
+  }
+  FillFolder(folder, filled, {PendingRecord("A100000", "C", 12)}, status_line);
+  CurrentDirectory in_folder(folder.path());
+  OpenRecordFiles();
+  AccountCall(kOpBeginTransaction);
+  for (int i = 0; i < period_records; ++i) {
+    transaction_file.unpacked =
+        PendingRecord("A" + std::to_string(100000 + i % accounts), i % 3 ? "C" : "P", 1 + i % 7);
+    PackPeriodFromTransaction();
+    PeriodCall(kOpInsert);
+    if (record_status != 0) throw std::runtime_error("cannot insert a period record");
+  }
+  AccountCall(kOpEndTransaction);
+  if (record_status != 0) throw std::runtime_error("the period records did not commit");
+  CloseRecordFiles();
+}
+
+// Whether the totals are those of the folder before any close, or after exactly one.
+bool Untouched(const FolderTotals& t, int accounts, int period_records) {
+  return t.accounts == accounts && t.periods == period_records &&
+         t.period_charges == kCharges * accounts && t.period_payments == kPayments * accounts &&
+         t.aged == kAgedBefore * accounts;
+}
+bool ClosedOnce(const FolderTotals& t, int accounts) {
+  return t.accounts == accounts && t.periods == 0 && t.period_charges == 0 &&
+         t.period_payments == 0 && t.aged == kAgedAfter * accounts;
+}
+
+TEST(PeriodCloseScenario, ResetPeriodEmptiesThePeriodAndAgesEveryAccountOnce) {
+  DataFolder folder(DataFolder::Start::kEmpty);
+  FillPeriod(folder, 30, 200, kAllPrinted);
+  // Both flags "Y": only the last question; then the menu again, Main Menu, Exit.
+  RunResult run = RunProgram(folder, "{Enter}45Y{Enter}8{Esc}");
+  ASSERT_EQ(run.exit_status, 0) << run.error_output;
+  EXPECT_TRUE(AnyScreenContains(run, "This will clear the period data!  Continue?  Y/N"));
+  EXPECT_FALSE(AnyScreenContains(run, "Continue anyway?"));
+  FolderTotals after = ReadTotals(folder);
+  EXPECT_TRUE(ClosedOnce(after, 30));
+  EXPECT_EQ(after.pending_charges, 1);  // pending work goes on into the next period
+  EXPECT_EQ(folder.Read("MXVARSTA.DAT"), "\"Y\",\"Y\",\"N\",\"N\",.01\r\n");
+}
+
+// The bytes the folder's rollback journals hold: they grow from the first write of a batch.
+std::uintmax_t JournalBytes(const DataFolder& folder) {
+  std::uintmax_t bytes = 0;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path(), ignored)) {
+    if (entry.path().filename().string().ends_with("-journal")) bytes += entry.file_size(ignored);
+  }
+  return bytes;
+}
+
+// Runs the program with the keys and kills it once the journals hold at least kill_at bytes;
+// true when it was killed, false when it ended first.
+bool RunAndKill(const DataFolder& folder, const std::string& keys, std::uintmax_t kill_at) {
+  const pid_t pid = StartProgram(folder, keys);
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  for (;;) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return false;
+    if (JournalBytes(folder) >= kill_at || std::chrono::steady_clock::now() > give_up) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+}
+
+TEST(PeriodCloseScenario, AKilledCloseLeavesEveryFileAsBeforeOrClosedOnce) {
+  constexpr int kAccounts = 3000, kPeriodRecords = 40000;
+  int interrupted = 0;
+  // Killed as the period file's deletes begin, among them, during the ageing, and late.
+  for (std::uintmax_t kill_at : {std::uintmax_t{1}, std::uintmax_t{256} << 10,
+                                 std::uintmax_t{4} << 20, std::uintmax_t{64} << 20}) {
+    SCOPED_TRACE("killed at " + std::to_string(kill_at) + " journal bytes");
+    DataFolder folder(DataFolder::Start::kEmpty);
+    FillPeriod(folder, kAccounts, kPeriodRecords, StatusLine("N", "N"));
+    ASSERT_EQ(JournalBytes(folder), 0u) << "the files were left with a journal before the run";
+
+    const bool killed = RunAndKill(folder, kCloseAskingThrice, kill_at);
+    RunResult restart = RunProgram(folder, "{Enter}6");
+    ASSERT_EQ(restart.exit_status, 0) << restart.error_output;
+    const FolderTotals after = ReadTotals(folder);
+    const bool untouched = Untouched(after, kAccounts, kPeriodRecords);
+    EXPECT_TRUE(untouched || ClosedOnce(after, kAccounts))
+        << after.periods << " period records, charges " << after.period_charges
+        << ", payments " << after.period_payments << ", aged " << after.aged;
+    EXPECT_EQ(after.pending_charges, 1);
+    if (killed && untouched) ++interrupted;
+  }
+  // Without a close stopped part-way the test would prove nothing.
+  EXPECT_GT(interrupted, 0);
+}
+
+TEST(PeriodCloseScenario, AFullDiskPartWayLeavesEveryFileAsBefore) {
+  constexpr int kAccounts = 500, kPeriodRecords = 20000;
+  DataFolder folder(DataFolder::Start::kEmpty);
+  FillPeriod(folder, kAccounts, kPeriodRecords, kAllPrinted);
+  ASSERT_GT(std::filesystem::file_size(folder.File("MXVARPRD.DAT")), std::uintmax_t{1} << 20);
+  RunOptions options;
+  options.keys = "{Enter}45Y{Enter}";
+  options.file_size_limit = 256 << 10;  // the journal of the deletes outgrows it
+  RunResult full = RunProgram(folder, options);
+  EXPECT_EQ(full.exit_status, 1) << full.error_output;
+  EXPECT_NE(full.FinalScreen().find("DISK FULL ERROR!"), std::string::npos) << full.FinalScreen();
+  EXPECT_TRUE(Untouched(ReadTotals(folder), kAccounts, kPeriodRecords));
+  EXPECT_EQ(folder.Read("MXVARSTA.DAT"), kAllPrinted);
+
+  // With room again the same close goes through, once.
+  RunResult again = RunProgram(folder, "{Enter}45Y{Enter}8{Esc}");
+  ASSERT_EQ(again.exit_status, 0) << again.error_output;
+  EXPECT_TRUE(ClosedOnce(ReadTotals(folder), kAccounts));
+}
+
+}  // namespace
+}  // namespace mxv::test
