@@ -30,7 +30,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 std::string AccountNumber(long i) {
-  char number[16];
+  char number[24];
   std::snprintf(number, sizeof number, "C%08ld", i);
   return number;
 }

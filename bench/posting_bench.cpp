@@ -42,7 +42,7 @@ long PeakKiB() {
 }
 
 std::string AccountNumber(long i) {
-  char number[16];
+  char number[24];
   std::snprintf(number, sizeof number, "C%08ld", i);
   return number;
 }

@@ -24,7 +24,7 @@ namespace {
 using mxv::account_file;
 using mxv::record_status;
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 // N account records with distinct account numbers, in random order, and their keys shuffled.
 struct Data {
@@ -118,12 +118,13 @@ void Exec(sqlite3* db, const char* sql) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Die(sqlite3_errmsg(db));
 }
 
-// The same file format and settings, used straight through SQLite.
+// The same file format and connection settings, used straight through SQLite.
 Timings PlainRound(const Data& data) {
   std::filesystem::remove("PLAIN.DAT");
   mxv::CreateRecordFile("PLAIN.DAT", {mxv::kAccountRecordLength, false});
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2("PLAIN.DAT", &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+  if (sqlite3_open_v2("PLAIN.DAT", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+      SQLITE_OK)
     Die("PLAIN.DAT does not open");
   Exec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE;"
            "PRAGMA synchronous = FULL");

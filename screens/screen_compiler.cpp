@@ -94,8 +94,7 @@ Palette ReadPalette(const std::string& path) {
 // The 80 cells of one grid row, each one UTF-8 character; checks the row number and bars.
 std::vector<std::string_view> GridCells(const std::string& path, int number, std::string_view line,
                                         int row, std::string_view section) {
-  char expected[4];
-  std::snprintf(expected, sizeof expected, "%02d ", row);
+  const std::string expected = (row < 10 ? "0" : "") + std::to_string(row) + " ";
   if (line.substr(0, 3) != expected)
     Fail(path, number, std::string(section) + " row " + std::to_string(row) + " expected, starting \"" +
                            expected + "|\"");

@@ -1,0 +1,112 @@
+#include "processing/posting.h"
+
+#include <string>
+
+#include "platform/screen.h"
+#include "processing/entry_helpers.h"
+#include "processing/progress_box.h"
+#include "processing/record_batch.h"
+#include "records/account_file.h"
+#include "records/period_file.h"
+#include "records/record_fields.h"
+#include "records/record_manager.h"
+#include "records/transaction_file.h"
+#include "shell/settings_files.h"
+
+namespace mxv {
+
+namespace {
+
+// What tells a posting of charges from a posting of payments.
+struct PostingKind {
+  const std::string& report_printed;  // the flag of the report that lists the pending records
+  const char* box_text;
+  const char* other_type;  // the pending records this run leaves where they are
+  // Applies the pending record to the account record just read, changing only its own fields.
+  void (*apply)(const TransactionValues& pending);
+};
+
+void ApplyCharge(const TransactionValues& charge) {
+  std::string& record = account_file.record_buffer;
+  const double period_charges = ReadDouble(record, account_offset::kPeriodCharges);
+  WriteDouble(record, account_offset::kPeriodCharges,
+              charge.amount + period_charges + charge.tax_amount + charge.other_amount);
+}
+
+void ApplyPayment(const TransactionValues& payment) {
+  UnpackAccount();
+  AccountValues& account = account_file.unpacked;
+  ApplyPaymentToAging(account, payment.amount);
+  std::string& record = account_file.record_buffer;
+  WriteDouble(record, account_offset::kPeriodPayments, account.period_payments);
+  WriteDouble(record, account_offset::kBalance90, account.balance_90);
+  WriteDouble(record, account_offset::kBalance30, account.balance_30);
+  WriteDouble(record, account_offset::kBalance60, account.balance_60);
+}
+
+// Moves every pending record of the kind to the period file and applies it to its account, all
+// as one batch: a run that is stopped part-way leaves every record pending, none half-posted.
+void Post(const PostingKind& kind) {
+  Screen& s = screen();
+  s.SetColours(7, 0);
+  s.Clear();
+  if (kind.report_printed == "N" &&
+      AskYesNo("Final report not printed!  Continue anyway?  Y/N  ") != "Y")
+    return;
+
+  RecordBatch batch;
+  TransactionCall(kOpGetFirst);
+  if (record_status == 0) {
+    ShowProgressBox(11, 13, 5, 54, 13, 15, kind.box_text);
+    while (record_status == 0) {
+      UnpackTransaction();
+      const TransactionValues& pending = transaction_file.unpacked;
+      if (pending.type != kind.other_type) {
+        PackPeriodFromTransaction();
+        SetPeriodKey(pending.account_no);
+        PeriodCall(kOpInsert);
+        SetAccountKey(pending.account_no);
+        AccountCall(kOpGetEqual);
+        if (record_status == 0) {
+          kind.apply(pending);
+          AccountCall(kOpUpdate);
+        }
+        // Moved to the period file whether or not the account exists.
+        TransactionCall(kOpDelete);
+      }
+      SetTransactionKey(pending.account_no);
+      TransactionCall(kOpGetNext);
+    }
+  }
+  batch.Commit();
+}
+
+}  // namespace
+
+void ProcessCharges() {
+  Post({status_flags.charges_report_printed, "               PROCESSING CHARGES...               ",
+        "P", ApplyCharge});
+}
+
+void ProcessPayments() {
+  Post({status_flags.payments_report_printed, "               PROCESSING PAYMENTS...              ",
+        "C", ApplyPayment});
+}
+
+void ApplyPaymentToAging(AccountValues& account, double payment) {
+  account.period_payments = payment + account.period_payments;
+  double rest = payment;
+  // Oldest first; a bucket that is a credit is cleared and its credit carried on.
+  for (double* bucket : {&account.balance_90, &account.balance_60}) {
+    if (rest < *bucket) {
+      *bucket -= rest;
+      return;
+    }
+    rest -= *bucket;
+    *bucket = 0;
+  }
+  // No lower bound: an overpayment leaves a credit here.
+  account.balance_30 -= rest;
+}
+
+}  // namespace mxv

@@ -1,0 +1,204 @@
+// The interest-charge run: its dialogue, the stored rate, who gets a charge and of how much.
+#include "processing/interest_charges.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "entry_fixture.h"
+#include "processing/posting.h"
+#include "records/account_file.h"
+#include "records/record_manager.h"
+#include "records/transaction_file.h"
+#include "shell/settings_files.h"
+
+namespace mxv::test {
+namespace {
+
+const std::string kWarningLine = "ANNUAL PERCENTAGE RATE IS  24 %";
+const std::string kSecondQuestion = "     Create interest charges anyway?  Y/N ";
+
+class InterestChargesTest : public EntryScreensTest {
+ protected:
+  AccountValues Overdue(const std::string& account_no, double b90, double b60, double b30) {
+    AccountValues account = Account(account_no, "Customer " + account_no, "05");
+    account.balance_90 = b90;
+    account.balance_60 = b60;
+    account.balance_30 = b30;
+    return account;
+  }
+
+  void Run(const std::string& keys) {
+    headless_.display.snapshots.clear();
+    Keys(keys);
+    CreateInterestCharges();
+    EXPECT_EQ(headless_.keyboard.Remaining(), 0u) << "keys left over";
+  }
+
+  // The pending charges as "account:amount" in key order.
+  std::string Charges() {
+    std::string all;
+    for (const TransactionValues& t : Transactions()) {
+      char amount[32];
+      std::snprintf(amount, sizeof amount, "%.2f", t.other_amount);
+      all += Trimmed(t.account_no) + ":" + amount + " ";
+    }
+    return all;
+  }
+
+  bool Warned() const {
+    for (const auto& tone : Tones())
+      if (tone == std::pair<int, double>(1300, 0.75)) return true;
+    return false;
+  }
+};
+
+TEST_F(InterestChargesTest, ChargesEveryMarkedAccountOwingAtLeastOneUnitFromThirtyDaysOn) {
+  AddAccount(Overdue("A099", 0, 0, 0.99));
+  AddAccount(Overdue("A100", 0.50, 0.25, 0.25));  // exactly 1.00
+  AddAccount(Overdue("A250", 100, 100, 50));
+  AddAccount(Overdue("AHALF1", 0, 0, 12.50));  // 0.125: the half goes to the even cent
+  AddAccount(Overdue("AHALF2", 0, 0, 37.50));  // 0.375
+  AccountValues unmarked = Overdue("ANOINT", 500, 0, 0);
+  unmarked.interest_flag = "N";
+  AddAccount(unmarked);
+  AccountValues current = Overdue("APERIOD", 0, 0, 0);
+  current.period_charges = 500;  // this period's charges are not overdue
+  AddAccount(current);
+  AddAccount(Overdue("ACREDIT", 100, 0, -99.50));  // 0.50 overdue after the credit
+  AddAccount(Overdue("ANEG", 0, 0, -50));
+  const std::vector<AccountValues> accounts_before = Accounts();
+
+  Run("Y{Enter}{Enter}{Enter}");  // yes, the stored 0.01, today's date
+
+  EXPECT_EQ(Charges(), "A100:0.01 A250:2.50 AHALF1:0.12 AHALF2:0.38 ");
+  const std::vector<TransactionValues> charges = Transactions();
+  ASSERT_FALSE(charges.empty());
+  const TransactionValues& c = charges[0];
+  EXPECT_EQ(Trimmed(c.name), "Customer A100");
+  EXPECT_EQ(c.tax_code, "05");
+  EXPECT_EQ(c.date, "12-22-26");
+  EXPECT_EQ(c.reference, std::string(8, ' '));
+  EXPECT_EQ(c.description, "Interest" + std::string(34, ' '));
+  EXPECT_EQ(c.type, "C");
+  EXPECT_EQ(c.amount, 0);
+  EXPECT_EQ(c.tax_amount, 0);
+  EXPECT_EQ(c.other_amount, 0.01);
+
+  const std::vector<AccountValues> accounts = Accounts();  // no account changes
+  ASSERT_EQ(accounts.size(), accounts_before.size());
+  for (std::size_t i = 0; i < accounts.size(); ++i) {
+    EXPECT_EQ(accounts[i].balance_30, accounts_before[i].balance_30);
+    EXPECT_EQ(accounts[i].period_charges, accounts_before[i].period_charges);
+  }
+  EXPECT_FALSE(Warned());
+  EXPECT_NE(ShownWith(19, 26, "CREATING INTEREST CHARGES..."), nullptr);
+  EXPECT_EQ(ScreenText(screen()), ScreenText(Screen{}));  // cleared at the end
+  EXPECT_EQ(StatusFileText(), "\"N\",\"Y\",\"N\",\"N\",.01\r\n");
+}
+
+TEST_F(InterestChargesTest, TheDialogueOffersTheStoredRateAndTodayInItsBox) {
+  AddAccount(Overdue("A100", 100, 0, 0));
+  Run("Y{Enter}{Enter}01-31-27{Enter}");
+  const Screen* asked = ShownWith(11, 23, "Do you wish to continue?  Y/N  ");
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(TextAt(*asked, 5, 37, 16), "INTEREST CHARGES");
+  EXPECT_EQ(TextAt(*asked, 9, 23, 41), "over with  Y  in their interest fields.  ");
+  EXPECT_EQ(asked->At(3, 21).ch, 201);
+  EXPECT_EQ(asked->At(11, 23).attr, 111);  // bright white on brown
+  const Screen* rate = ShownWith(12, 23, "Monthly percentage rate to be applied:");
+  ASSERT_NE(rate, nullptr);
+  EXPECT_EQ(TextAt(*rate, 12, 62, 6), " 0.010");
+  EXPECT_EQ(TextAt(*rate, 13, 23, 23), "           ESC = CANCEL");
+  const Screen* date =
+      ShownWith(17, 29, "     Date to enter: ");  // the field covers the last blank
+  ASSERT_NE(date, nullptr);
+  EXPECT_EQ(TextAt(*date, 17, 49, 8), "12-22-26");
+  EXPECT_EQ(Transactions().at(0).date, "01-31-27");
+}
+
+TEST_F(InterestChargesTest, AMonthlyRateOfOneAndAHalfPercentIsNotAboveTheAnnualLimit) {
+  AddAccount(Overdue("A250", 0, 0, 250));
+  Run("Y{Enter}0.015{Enter}{Enter}");
+  EXPECT_FALSE(Warned());
+  EXPECT_EQ(ShownWith(15, 23, kSecondQuestion), nullptr);
+  EXPECT_EQ(Charges(), "A250:3.75 ");
+  EXPECT_EQ(status_flags.interest_rate, 0.015);
+  EXPECT_EQ(StatusFileText(), "\"N\",\"Y\",\"N\",\"N\",.015\r\n");
+}
+
+TEST_F(InterestChargesTest, AHigherRateSoundsTheToneShowsTheAnnualRateAndAsksAgain) {
+  AddAccount(Overdue("A250", 0, 0, 250));
+  Run("Y{Enter}.02{Enter}N{Enter}");
+  EXPECT_TRUE(Warned());
+  const Screen* asked = ShownWith(15, 23, kSecondQuestion);
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(TextAt(*asked, 14, 23, static_cast<int>(kWarningLine.size())), kWarningLine);
+  EXPECT_EQ(TextAt(*asked, 13, 23, 24), std::string(24, ' '));  // ESC = CANCEL blanked
+  // "N" there: nothing created and the rate not kept.
+  EXPECT_EQ(Charges(), "");
+  EXPECT_EQ(StatusFileText(), "\"Y\",\"Y\",\"N\",\"N\",.01\r\n");
+
+  Run("Y{Enter}.02{Enter}Y{Enter}{Enter}");
+  EXPECT_EQ(Charges(), "A250:5.00 ");
+  EXPECT_EQ(StatusFileText(), "\"N\",\"Y\",\"N\",\"N\",.02\r\n");
+}
+
+TEST_F(InterestChargesTest, AStoredRateIsOfferedWithThreeDecimalsAndEnterStoresWhatIsShown) {
+  AddAccount(Overdue("A250", 0, 0, 250));
+  status_flags.interest_rate = 0.0125;
+  WriteStatusFile();
+  Run("Y{Enter}{Enter}{Enter}");
+  const Screen* rate = ShownWith(12, 23, "Monthly percentage rate to be applied:");
+  ASSERT_NE(rate, nullptr);
+  EXPECT_EQ(TextAt(*rate, 12, 62, 6), " 0.012");
+  EXPECT_EQ(status_flags.interest_rate, 0.012);
+  EXPECT_EQ(StatusFileText(), "\"N\",\"Y\",\"N\",\"N\",.012\r\n");
+  EXPECT_EQ(Charges(), "A250:3.00 ");
+}
+
+TEST_F(InterestChargesTest, CancellingCreatesNothingButKeepsARateAlreadyConfirmed) {
+  struct Cancel {
+    const char* keys;
+    const char* status_file;
+  };
+  const Cancel cancels[] = {
+      {"N{Enter}", "\"Y\",\"Y\",\"N\",\"N\",.01\r\n"},
+      {"{Enter}", "\"Y\",\"Y\",\"N\",\"N\",.01\r\n"},
+      {"Y{Enter}{Esc}", "\"Y\",\"Y\",\"N\",\"N\",.01\r\n"},
+      {"Y{Enter}.03{Enter}{Enter}", "\"Y\",\"Y\",\"N\",\"N\",.01\r\n"},  // Enter at the warning
+      {"Y{Enter}.012{Enter}{Esc}", "\"Y\",\"Y\",\"N\",\"N\",.012\r\n"},
+  };
+  AddAccount(Overdue("A250", 0, 0, 250));
+  for (const Cancel& cancel : cancels) {
+    SCOPED_TRACE(cancel.keys);
+    status_flags.interest_rate = 0.01;
+    WriteStatusFile();
+    Run(cancel.keys);
+    EXPECT_EQ(Charges(), "");
+    EXPECT_EQ(StatusFileText(), cancel.status_file);
+  }
+}
+
+TEST_F(InterestChargesTest, AnEmptyAccountFileCreatesNothingAndShowsNoBox) {
+  Run("Y{Enter}{Enter}{Enter}");
+  EXPECT_EQ(Charges(), "");
+  EXPECT_EQ(ShownWith(19, 26, "CREATING INTEREST CHARGES..."), nullptr);
+  EXPECT_EQ(StatusFileText(), "\"Y\",\"Y\",\"N\",\"N\",.01\r\n");
+}
+
+TEST_F(InterestChargesTest, AfterwardsProcessChargesAsksForTheReportAgain) {
+  AddAccount(Overdue("A250", 0, 0, 250));
+  Run("Y{Enter}{Enter}{Enter}");
+  EXPECT_EQ(status_flags.charges_report_printed, "N");
+  headless_.display.snapshots.clear();
+  Keys("{Enter}");
+  ProcessCharges();
+  EXPECT_NE(ShownWith(13, 15, "Final report not printed!  Continue anyway?  Y/N  "), nullptr);
+  EXPECT_EQ(Charges(), "A250:2.50 ");  // still pending after the default "N"
+}
+
+}  // namespace
+}  // namespace mxv::test

@@ -1,0 +1,148 @@
+#include "posting_folder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/record_engine.h"
+#include "processing/record_batch.h"
+#include "records/period_file.h"
+#include "records/record_manager.h"
+#include "shell/record_files.h"
+
+namespace mxv::test {
+
+namespace {
+
+#ifdef MXV_BUILD_DIR
+const std::string kBuildDir = MXV_BUILD_DIR;
+#else
+const std::string kBuildDir = "build";
+#endif
+
+const std::string kCompanyFile = "\"ACME Supply\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+
+void Insert(void (*call)(int), const char* what) {
+  call(kOpInsert);
+  if (record_status != 0) throw std::runtime_error(std::string("cannot insert ") + what);
+}
+
+}  // namespace
+
+std::string StatusLine(const std::string& charges_printed, const std::string& payments_printed) {
+  return "\"" + charges_printed + "\",\"" + payments_printed + "\",\"N\",\"N\",.01\r\n";
+}
+
+void FillFolder(const DataFolder& folder, const std::vector<AccountValues>& accounts,
+                const std::vector<TransactionValues>& pending, const std::string& status_line) {
+  CurrentDirectory in_folder(folder.path());
+  CreateRecordFile("MXVARACT.DAT", {kAccountRecordLength, false});
+  CreateRecordFile("MXVARTRN.DAT", {kTransactionRecordLength, true});
+  CreateRecordFile("MXVARPRD.DAT", {kPeriodRecordLength, true});
+  OpenRecordFiles();
+  {
+    RecordBatch batch;
+    for (const AccountValues& account : accounts) {
+      account_file.unpacked = account;
+      PackAccount();
+      Insert(AccountCall, "an account");
+    }
+    for (const TransactionValues& transaction : pending) {
+      transaction_file.unpacked = transaction;
+      PackTransaction();
+      Insert(TransactionCall, "a transaction");
+    }
+    batch.Commit();
+  }
+  CloseRecordFiles();
+  folder.Write("MXVARSTA.DAT", status_line);
+  folder.Write("MXVARCNM.DAT", kCompanyFile);
+}
+
+FolderTotals ReadTotals(const DataFolder& folder) {
+  CurrentDirectory in_folder(folder.path());
+  OpenRecordFiles();
+  FolderTotals totals;
+  for (AccountCall(kOpGetFirst); record_status == 0; AccountCall(kOpGetNext)) {
+    UnpackAccount();
+    const AccountValues& a = account_file.unpacked;
+    ++totals.accounts;
+    totals.period_charges += a.period_charges;
+    totals.period_payments += a.period_payments;
+    totals.aged += a.balance_30 + a.balance_60 + a.balance_90;
+  }
+  for (TransactionCall(kOpGetFirst); record_status == 0; TransactionCall(kOpGetNext)) {
+    UnpackTransaction();
+    const TransactionValues& t = transaction_file.unpacked;
+    if (t.type == "P") {
+      ++totals.pending_payments;
+      totals.pending_payment_total += t.amount;
+    } else {
+      ++totals.pending_charges;
+      totals.pending_charge_total += t.amount + t.tax_amount + t.other_amount;
+    }
+  }
+  for (PeriodCall(kOpGetFirst); record_status == 0; PeriodCall(kOpGetNext)) ++totals.periods;
+  CloseRecordFiles();
+  return totals;
+}
+
+pid_t StartProgram(const DataFolder& folder, const std::string& keys) {
+  const std::string keys_path = folder.scratch() + "/keys.txt";
+  {
+    std::ofstream out(keys_path, std::ios::binary | std::ios::trunc);
+    out << keys;
+    if (!out.flush()) throw std::runtime_error("cannot write " + keys_path);
+  }
+  std::vector<std::string> args = {kBuildDir + "/mxvar_headless", "--keys", keys_path};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const std::string& data = folder.path();
+  pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    if (chdir(data.c_str()) != 0) _exit(126);
+    int null_fd = open("/dev/null", O_RDWR);
+    if (null_fd >= 0) {
+      dup2(null_fd, STDIN_FILENO);
+      dup2(null_fd, STDOUT_FILENO);
+    }
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+AccountValues AgedAccount(const std::string& account_no, double b90, double b60, double b30) {
+  AccountValues account;
+  account.account_no = account_no;
+  account.name = "Customer " + account_no;
+  account.tax_code = "07";
+  account.label_flag = "Y";
+  account.interest_flag = "Y";
+  account.balance_90 = b90;
+  account.balance_60 = b60;
+  account.balance_30 = b30;
+  return account;
+}
+
+TransactionValues PendingRecord(const std::string& account_no, const std::string& type,
+                                double amount, double tax_amount, double other_amount) {
+  TransactionValues t;
+  t.account_no = account_no;
+  t.name = "Customer " + account_no;
+  t.date = "12-01-26";
+  t.reference = "R" + account_no;
+  t.description = type == "P" ? "Payment" : "Purchases";
+  t.amount = amount;
+  t.type = type;
+  t.tax_amount = tax_amount;
+  t.other_amount = other_amount;
+  t.tax_code = "07";
+  return t;
+}
+
+}  // namespace mxv::test
