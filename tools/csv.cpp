@@ -66,4 +66,10 @@ std::string CsvField(std::string_view value) {
   return quoted + "\"";
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace mxv

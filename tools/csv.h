@@ -19,4 +19,7 @@ bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string& err
 // value as one CSV field: quoted when it holds a comma, a quote or a line end.
 std::string CsvField(std::string_view value);
 
+// text without the blanks at either end (spreadsheets pad cells that people typed).
+std::string_view TrimBlanks(std::string_view text);
+
 }  // namespace mxv

@@ -24,18 +24,13 @@ const char* const kLoadHelp =
 
 namespace {
 
-std::string Trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
-}
-
 // The field each column fills, in column order; problems go to errors.
 std::vector<const FieldLayout*> Columns(const CsvRow& header, const RecordLayout& layout,
                                         std::vector<std::string>& errors) {
   std::vector<const FieldLayout*> columns;
   std::set<std::string> seen;
   for (const std::string& cell : header.fields) {
-    std::string name = Trimmed(cell);
+    std::string name(TrimBlanks(cell));
     const FieldLayout* field = nullptr;
     for (const FieldLayout& candidate : layout.fields)
       if (name == candidate.name) field = &candidate;
@@ -52,7 +47,7 @@ std::vector<const FieldLayout*> Columns(const CsvRow& header, const RecordLayout
 
 bool IsBlankRow(const CsvRow& row) {
   for (const std::string& field : row.fields)
-    if (!Trimmed(field).empty()) return false;
+    if (!TrimBlanks(field).empty()) return false;
   return true;
 }
 
@@ -93,8 +88,9 @@ std::vector<std::string> CheckedRecords(std::string_view text, ToolRecordFile& f
     }
     if (!good) continue;
     std::string key = record.substr(0, 12);
-    std::string shown = "account_no \"" + Trimmed(FieldText(record, layout.fields.front())) + "\"";
-    if (Trimmed(key).empty()) {
+    std::string shown =
+        "account_no \"" + std::string(TrimBlanks(FieldText(record, layout.fields.front()))) + "\"";
+    if (TrimBlanks(key).empty()) {
       errors.push_back(at + "account_no is empty");
       continue;
     }

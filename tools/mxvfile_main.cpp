@@ -15,7 +15,7 @@ const mxv::Command kCommands[] = {
 };
 
 void ShowUsage(std::ostream& out) {
-  out << "usage: mxvfile COMMAND [ARGUMENTS]   (mxvfile COMMAND --help for more)\n"
+  out << "usage: mxvfile COMMAND [ARGUMENTS]\n"
          "The record-file utility of MXV Accounts Receivable.\n\n";
   for (const mxv::Command& command : kCommands) out << command.help << "\n";
 }

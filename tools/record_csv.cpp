@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "csv.h"
 #include "platform/cp437.h"
 #include "records/record_fields.h"
 
@@ -11,17 +12,11 @@ namespace mxv {
 
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-  std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::string Quoted(std::string_view value) { return "\"" + std::string(value) + "\""; }
 
 std::optional<std::string> StoreAmount(std::string_view value, const FieldLayout& field,
                                        std::string& record) {
-  std::string_view number = Trimmed(value);
+  std::string_view number = TrimBlanks(value);
   double amount = 0;
   if (!number.empty()) {
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), amount);
@@ -36,7 +31,7 @@ std::optional<std::string> StoreAmount(std::string_view value, const FieldLayout
 std::optional<std::string> StoreLetter(std::string_view value, const FieldLayout& field,
                                        std::string& record, std::string_view letters,
                                        const char* empty_value, const char* wanted) {
-  std::string_view letter = Trimmed(value);
+  std::string_view letter = TrimBlanks(value);
   std::string stored = letter.empty() ? empty_value : std::string(letter);
   std::transform(stored.begin(), stored.end(), stored.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });

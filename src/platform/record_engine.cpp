@@ -67,10 +67,23 @@ void ForgetRecentHandle() {
   engine.recent_file = nullptr;
 }
 
+// Bound as copies: SQLite carries bindings over when it prepares a statement afresh after an
+// attach, and by then the caller's buffer may be gone.
 void BindBlob(sqlite3_stmt* statement, int index, std::string_view bytes) {
-  // A null pointer would bind NULL, not an empty key.
-  sqlite3_bind_blob(statement, index, bytes.empty() ? "" : bytes.data(),
-                    static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()),
+                    SQLITE_TRANSIENT);
+}
+
+void BindKey(sqlite3_stmt* statement, int index, const RecordKey& key) {
+  BindBlob(statement, index, {key.data(), key.size()});
+}
+
+// The key of a record: its first 12 bytes (blanks when it is shorter).
+RecordKey KeyOfRecord(std::string_view record) {
+  RecordKey key;
+  key.fill(' ');
+  record.copy(key.data(), key.size());
+  return key;
 }
 
 // Ends every walk in progress: a statement left standing on a row would hold an implicit
@@ -167,12 +180,12 @@ bool OpenConnection(const std::string& uri) {
   sqlite3_extended_result_codes(engine.db, 1);
   sqlite3_db_config(engine.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(engine.db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-  // Exclusive: the files are held from their open to their close; applies to later attaches.
   engine.begin = Prepare(engine.db, "BEGIN");
   engine.commit = Prepare(engine.db, "COMMIT");
   engine.rollback = Prepare(engine.db, "ROLLBACK");
-  if (Run("PRAGMA locking_mode = EXCLUSIVE") != SQLITE_OK || !engine.begin || !engine.commit ||
-      !engine.rollback) {
+  // Exclusive: the files are held from their open to their close; applies to later attaches.
+  if (!engine.begin || !engine.commit || !engine.rollback ||
+      Run("PRAGMA locking_mode = EXCLUSIVE") != SQLITE_OK) {
     CloseConnection();
     return false;
   }
@@ -212,7 +225,8 @@ OpenOutcome Configure(AttachedFile& file) {
     return OpenOutcome::kForeign;
   file.kind = {static_cast<int>(record_length), duplicates == 1};
   const std::string table = s + ".records";
-  const std::string select = "SELECT key, sequence, record FROM " + table;
+  // The key is read from the record, whose first 12 bytes it is.
+  const std::string select = "SELECT sequence, record FROM " + table;
   file.from_key = Prepare(engine.db, select + " WHERE key >= ?1 ORDER BY key, sequence");
   file.after_place =
       Prepare(engine.db, select + " WHERE (key, sequence) > (?1, ?2) ORDER BY key, sequence");
@@ -228,16 +242,11 @@ OpenOutcome Configure(AttachedFile& file) {
   return OpenOutcome::kOpen;
 }
 
-// Lets go of a file no open uses; the connection's own file stays until the connection closes.
+// Lets go of a file no open uses. The connection's own file stays until the connection
+// closes, and so does one that will not detach: a later open of it takes it up again.
 void Release(AttachedFile& file) {
   StopWalks();
-  if (file.schema == "main") return;
-  file.from_key.reset();
-  file.after_place.reset();
-  file.insert.reset();
-  file.update.reset();
-  file.remove.reset();
-  Run("DETACH DATABASE " + file.schema);
+  if (file.schema == "main" || Run("DETACH DATABASE " + file.schema) != SQLITE_OK) return;
   std::erase_if(engine.files, [&](const auto& attached) { return attached.get() == &file; });
 }
 
@@ -280,8 +289,6 @@ OpenOutcome Attach(const std::string& path, const struct stat& status, AttachedF
 }
 
 }  // namespace
-
-RecordPlace PlaceBeforeKey(std::string_view key) { return {std::string(key), -1}; }
 
 OpenedRecordFile OpenRecordFile(const std::string& path) {
   OpenedRecordFile opened;
@@ -339,7 +346,7 @@ RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
   if (read == nullptr || !(file->walk_place == after)) {
     if (read != nullptr) sqlite3_reset(read);
     read = after.sequence < 0 ? file->from_key.get() : file->after_place.get();
-    BindBlob(read, 1, after.key);
+    BindKey(read, 1, after.key);
     if (after.sequence >= 0) sqlite3_bind_int64(read, 2, after.sequence);
   }
   file->walk = nullptr;
@@ -349,19 +356,17 @@ RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
     return RecordOutcome::kNotFound;
   }
   if (rc != SQLITE_ROW) Fail(read, "reading " + file->path);
-  auto bytes = static_cast<const char*>(sqlite3_column_blob(read, 2));
-  int length = sqlite3_column_bytes(read, 2);
-  auto key = static_cast<const char*>(sqlite3_column_blob(read, 0));
-  int key_length = sqlite3_column_bytes(read, 0);
-  if (bytes == nullptr || key == nullptr) Fail(read, "reading " + file->path);
-  if (length != file->kind.record_length || key_length != kRecordKeyLength) {
+  auto bytes = static_cast<const char*>(sqlite3_column_blob(read, 1));
+  int length = sqlite3_column_bytes(read, 1);
+  if (bytes == nullptr) Fail(read, "reading " + file->path);
+  if (length != file->kind.record_length) {
     sqlite3_reset(read);
     throw IoFailure(kErrorOther, "reading " + file->path + ": a damaged record");
   }
   if (record.size() < static_cast<std::size_t>(length)) record.resize(length);
   std::memcpy(record.data(), bytes, length);
-  file->walk_place.key.assign(key, key_length);
-  file->walk_place.sequence = sqlite3_column_int64(read, 1);
+  std::memcpy(file->walk_place.key.data(), bytes, kRecordKeyLength);
+  file->walk_place.sequence = sqlite3_column_int64(read, 0);
   file->walk = read;
   place = file->walk_place;
   return RecordOutcome::kDone;
@@ -373,10 +378,10 @@ RecordOutcome InsertRecord(RecordFileHandle handle, std::string_view record, Rec
   RefuseWriteAfterFailedBatch(*file);
   StopWalks();
   std::string_view bytes = record.substr(0, file->kind.record_length);
-  std::string_view key = bytes.substr(0, kRecordKeyLength);
+  const RecordKey key = KeyOfRecord(bytes);
   std::int64_t sequence = file->kind.duplicates ? file->next_sequence : 0;
   sqlite3_stmt* insert = file->insert.get();
-  BindBlob(insert, 1, key);
+  BindKey(insert, 1, key);
   sqlite3_bind_int64(insert, 2, sequence);
   BindBlob(insert, 3, bytes);
   int rc = sqlite3_step(insert);
@@ -387,8 +392,7 @@ RecordOutcome InsertRecord(RecordFileHandle handle, std::string_view record, Rec
   if (rc != SQLITE_DONE) Fail(insert, "inserting into " + file->path);
   sqlite3_reset(insert);
   if (file->kind.duplicates) ++file->next_sequence;
-  place.key.assign(key);
-  place.sequence = sequence;
+  place = {key, sequence};
   return RecordOutcome::kDone;
 }
 
@@ -398,14 +402,14 @@ RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::str
   RefuseWriteAfterFailedBatch(*file);
   StopWalks();
   std::string_view bytes = record.substr(0, file->kind.record_length);
-  RecordPlace target{std::string(bytes.substr(0, kRecordKeyLength)), place.sequence};
+  RecordPlace target{KeyOfRecord(bytes), place.sequence};
   bool moves = target.key != place.key;
   // A record given a new key goes after the records already holding that key.
   if (moves) target.sequence = file->kind.duplicates ? file->next_sequence : 0;
   sqlite3_stmt* update = file->update.get();
-  BindBlob(update, 1, place.key);
+  BindKey(update, 1, place.key);
   sqlite3_bind_int64(update, 2, place.sequence);
-  BindBlob(update, 3, target.key);
+  BindKey(update, 3, target.key);
   sqlite3_bind_int64(update, 4, target.sequence);
   BindBlob(update, 5, bytes);
   int rc = sqlite3_step(update);
@@ -418,7 +422,7 @@ RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::str
   sqlite3_reset(update);
   if (!changed) return RecordOutcome::kNotFound;
   if (moves && file->kind.duplicates) ++file->next_sequence;
-  place = std::move(target);
+  place = target;
   return RecordOutcome::kDone;
 }
 
@@ -428,7 +432,7 @@ RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place) {
   RefuseWriteAfterFailedBatch(*file);
   StopWalks();
   sqlite3_stmt* remove = file->remove.get();
-  BindBlob(remove, 1, place.key);
+  BindKey(remove, 1, place.key);
   sqlite3_bind_int64(remove, 2, place.sequence);
   if (sqlite3_step(remove) != SQLITE_DONE) Fail(remove, "deleting from " + file->path);
   bool changed = sqlite3_changes(engine.db) > 0;

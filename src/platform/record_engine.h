@@ -45,8 +45,11 @@ enum class RecordOutcome {
 // raises IoFailure when it cannot be made.
 bool CreateRecordFile(const std::string& path, const RecordFileKind& kind);
 
+// What came of an open: open, no such file, not a record file of ours, held by another
+// process, or refused because a batch is running.
 enum class OpenOutcome { kOpen, kMissing, kForeign, kLocked, kBatchActive };
 
+// An open's outcome, and when open its handle and kind.
 struct OpenedRecordFile {
   OpenOutcome outcome = OpenOutcome::kMissing;
   RecordFileHandle handle = 0;
@@ -63,8 +66,9 @@ const RecordFileKind* RecordFileKindOf(RecordFileHandle handle);
 // Closes every file, rolling back an unfinished batch. Never raises.
 void StopRecordEngine();
 
-// The first record placed after 'after', copied into the start of record (grown to the record
-// length when shorter), its place into place. Read failures raise IoFailure.
+// The first record placed after 'after' (which may be place itself), copied into the start of
+// record (grown to the record length when shorter), its place into place. Read failures
+// other than "no such record" raise IoFailure.
 RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
                               std::string& record, RecordPlace& place);
 

@@ -17,6 +17,7 @@ std::string RecordFileSchema(int record_length, bool duplicates) {
          "  sequence INTEGER NOT NULL,\n"
          "  record BLOB NOT NULL CHECK (typeof(record) = 'blob' AND length(record) = " + length +
          "),\n"
+         "  CHECK (key = substr(record, 1, " + std::to_string(kRecordKeyLength) + ")),\n"
          "  PRIMARY KEY (key, sequence)) WITHOUT ROWID;\n";
 }
 

@@ -6,6 +6,7 @@ namespace mxv {
 
 inline constexpr int kPeriodRecordLength = 100;
 
+// The unpacked period record.
 struct PeriodValues {
   std::string account_no;  // 12
   std::string date;        // 8
@@ -18,6 +19,7 @@ struct PeriodValues {
   std::string tax_code;  // 2
 };
 
+// The file's program-wide buffers.
 struct PeriodFileState {
   std::string record_buffer = std::string(kPeriodRecordLength, ' ');
   std::string position_block = std::string(128, ' ');
@@ -28,15 +30,18 @@ struct PeriodFileState {
 
 extern PeriodFileState period_file;
 
-// Opens MXVARPRD.DAT; returns the status.
+// Opens MXVARPRD.DAT from the current directory; returns the status (0 = open).
 int OpenPeriodFile();
 // Runs op on the period file; the result is in record_status.
 void PeriodCall(int op);
+// Sets the key buffer to the account number, left-justified, space-padded, cut at 12.
 void SetPeriodKey(const std::string& account_no);
+// Record buffer to period_file.unpacked.
 void UnpackPeriod();
-// Fills the period buffer from transaction_file.unpacked.
+// Fills the period buffer from transaction_file.unpacked (reserved bytes untouched).
 void PackPeriodFromTransaction();
 
+// Offsets of the period record's fields.
 namespace period_offset {
 inline constexpr int kAccountNo = 0, kDate = 12, kReference = 20, kOtherAmount = 28,
                      kDescription = 36, kAmount = 78, kType = 86, kTaxAmount = 87, kTaxCode = 95;

@@ -34,7 +34,7 @@ bool ReadCursor(const std::string& block, Cursor& cursor) {
   if (std::memcmp(block.data(), kBlockMark.data(), kBlockMark.size()) != 0) return false;
   cursor.handle = ReadUint64(block, kHandleAt);
   cursor.standing = static_cast<Standing>(block[kStandingAt]);
-  cursor.place.key.assign(block, kKeyAt, kRecordKeyLength);
+  std::memcpy(cursor.place.key.data(), block.data() + kKeyAt, kRecordKeyLength);
   cursor.place.sequence = static_cast<std::int64_t>(ReadUint64(block, kSequenceAt));
   return true;
 }
@@ -48,9 +48,10 @@ void WriteCursor(std::string& block, const Cursor& cursor) {
 }
 
 // The 12-byte key a key buffer holds (a shorter buffer counts as padded with blanks).
-std::string KeyOf(const std::string& key_buffer) {
-  std::string key = key_buffer.substr(0, kRecordKeyLength);
-  key.resize(kRecordKeyLength, ' ');
+RecordKey KeyOf(const std::string& key_buffer) {
+  RecordKey key;
+  key.fill(' ');
+  key_buffer.copy(key.data(), key.size());
   return key;
 }
 
@@ -58,7 +59,7 @@ void Read(int op, int& status, Cursor& cursor, int length, std::string& data_buf
           std::string& key_buffer) {
   RecordPlace after;
   if (op == kOpGetFirst) {
-    after = PlaceBeforeKey("");
+    after = PlaceBeforeKey({});
   } else if (op == kOpGetEqual || op == kOpGetGreaterOrEqual) {
     after = PlaceBeforeKey(KeyOf(key_buffer));
   } else if (cursor.standing == Standing::kNowhere) {
@@ -101,7 +102,7 @@ void Write(int op, int& status, Cursor& cursor, std::string_view record) {
   if (op == kOpInsert) {
     RecordPlace place;
     status = StatusOfWrite(InsertRecord(cursor.handle, record, place));
-    if (status == 0) cursor = {cursor.handle, Standing::kOnRecord, std::move(place)};
+    if (status == 0) cursor = {cursor.handle, Standing::kOnRecord, place};
   } else if (cursor.standing != Standing::kOnRecord) {
     status = kStatusNoCurrentRecord;
   } else if (op == kOpUpdate) {
@@ -123,8 +124,7 @@ void OpenRecordPath(int& status, std::string& position_block, int& data_length,
   OpenedRecordFile opened = OpenRecordFile(path);
   switch (opened.outcome) {
     case OpenOutcome::kOpen:
-      WriteCursor(position_block,
-                  {opened.handle, Standing::kNowhere, PlaceBeforeKey(std::string(kRecordKeyLength, ' '))});
+      WriteCursor(position_block, {opened.handle, Standing::kNowhere, {}});
       data_length = opened.kind.record_length;
       status = 0;
       return;

@@ -20,6 +20,7 @@ struct TransactionValues {
   std::string tax_code;  // 2
 };
 
+// The file's program-wide buffers.
 struct TransactionFileState {
   std::string record_buffer = std::string(kTransactionRecordLength, ' ');
   std::string position_block = std::string(128, ' ');
@@ -30,14 +31,18 @@ struct TransactionFileState {
 
 extern TransactionFileState transaction_file;
 
-// Opens MXVARTRN.DAT; returns the status.
+// Opens MXVARTRN.DAT from the current directory; returns the status (0 = open).
 int OpenTransactionFile();
 // Runs op on the transaction file; the result is in record_status.
 void TransactionCall(int op);
+// Sets the key buffer to the account number, left-justified, space-padded, cut at 12.
 void SetTransactionKey(const std::string& account_no);
+// Record buffer to transaction_file.unpacked (the three amounts decoded).
 void UnpackTransaction();
+// transaction_file.unpacked to the record buffer (reserved bytes untouched).
 void PackTransaction();
 
+// Offsets of the transaction record's fields.
 namespace transaction_offset {
 inline constexpr int kAccountNo = 0, kName = 12, kDate = 47, kReference = 55, kDescription = 63,
                      kAmount = 105, kType = 113, kTaxAmount = 115, kOtherAmount = 123,
