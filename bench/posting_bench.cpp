@@ -3,20 +3,14 @@
 // and the interest charges over the M accounts (each one batch). Prints records per second of
 // each run and the peak memory after each, which must not grow with N.
 //   posting_bench [ACCOUNTS] [PENDING_PER_KIND]   (e.g. 100000 1000000)
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "platform/headless_platform.h"
-#include "platform/record_engine.h"
 #include "processing/interest_charges.h"
 #include "processing/posting.h"
-#include "processing/record_batch.h"
 #include "records/account_file.h"
 #include "records/period_file.h"
 #include "records/record_manager.h"
@@ -26,60 +20,34 @@
 
 namespace {
 
-[[noreturn]] void Die(const char* what) {
-  std::fprintf(stderr, "posting_bench: %s\n", what);
-  std::exit(1);
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-long PeakKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
-std::string AccountNumber(long i) {
-  char number[24];
-  std::snprintf(number, sizeof number, "C%08ld", i);
-  return number;
-}
+using mxv::bench::Die;
 
 // M accounts owing 50 from thirty days on, and N charges of 12.50 and N payments of 2 spread
 // over them, as one batch.
 void Fill(long accounts, long pending) {
-  mxv::RecordBatch batch;
-  for (long i = 0; i < accounts; ++i) {
-    mxv::AccountValues& a = mxv::account_file.unpacked;
-    a = mxv::AccountValues{};
-    a.account_no = AccountNumber(i);
-    a.name = "Customer " + std::to_string(i);
-    a.balance_30 = 30;
-    a.balance_60 = 15;
-    a.balance_90 = 5;
-    a.tax_code = "07";
-    a.label_flag = a.interest_flag = "Y";
-    mxv::PackAccount();
-    mxv::AccountCall(mxv::kOpInsert);
-    if (mxv::record_status != 0) Die("an account insert was refused");
-  }
-  for (long i = 0; i < 2 * pending; ++i) {
-    mxv::TransactionValues& t = mxv::transaction_file.unpacked;
-    t = mxv::TransactionValues{};
-    t.account_no = AccountNumber((i / 2) % accounts);
-    t.name = "Customer";
-    t.date = "12-01-26";
-    t.reference = "INV" + std::to_string(i % 100000);
-    t.description = "Generated";
-    t.type = i % 2 == 0 ? "C" : "P";
-    t.amount = i % 2 == 0 ? 12.5 : 2;
-    t.tax_code = "07";
-    mxv::PackTransaction();
-    mxv::TransactionCall(mxv::kOpInsert);
-  }
-  batch.Commit();
+  mxv::bench::InOneBatch([&] {
+    for (long i = 0; i < accounts; ++i) {
+      mxv::AccountValues a = mxv::bench::GeneratedAccount(i);
+      a.balance_30 = 30;
+      a.balance_60 = 15;
+      a.balance_90 = 5;
+      mxv::bench::InsertAccount(a);
+    }
+    for (long i = 0; i < 2 * pending; ++i) {
+      mxv::TransactionValues& t = mxv::transaction_file.unpacked;
+      t = mxv::TransactionValues{};
+      t.account_no = mxv::bench::AccountNumber((i / 2) % accounts);
+      t.name = "Customer";
+      t.date = "12-01-26";
+      t.reference = "INV" + std::to_string(i % 100000);
+      t.description = "Generated";
+      t.type = i % 2 == 0 ? "C" : "P";
+      t.amount = i % 2 == 0 ? 12.5 : 2;
+      t.tax_code = "07";
+      mxv::PackTransaction();
+      mxv::TransactionCall(mxv::kOpInsert);
+    }
+  });
 }
 
 // Every pending record posted once, and one interest charge per account left pending.
@@ -101,11 +69,9 @@ struct Phase {
   long peak_kib;
 };
 
-template <typename Run>
-Phase Measure(Run run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return {SecondsSince(start), PeakKiB()};
+Phase Measure(const std::function<void()>& run) {
+  const double seconds = mxv::bench::Seconds(run);
+  return {seconds, mxv::bench::PeakKiB()};
 }
 
 void Print(const char* what, const Phase& phase, double records) {
@@ -119,14 +85,8 @@ int main(int argc, char** argv) {
   const long accounts = argc > 1 ? std::atol(argv[1]) : 10000;
   const long pending = argc > 2 ? std::atol(argv[2]) : 100000;
   if (accounts <= 0 || pending < 0) Die("usage: posting_bench [ACCOUNTS] [PENDING_PER_KIND]");
-  std::string folder = (std::filesystem::temp_directory_path() / "mxv-bench-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) Die("no temporary folder");
-  std::filesystem::current_path(folder);
-  mxv::CreateRecordFile("MXVARACT.DAT", {mxv::kAccountRecordLength, false});
-  mxv::CreateRecordFile("MXVARTRN.DAT", {mxv::kTransactionRecordLength, true});
-  mxv::CreateRecordFile("MXVARPRD.DAT", {mxv::kPeriodRecordLength, true});
-  if (mxv::OpenAccountFile() != 0 || mxv::OpenTransactionFile() != 0 || mxv::OpenPeriodFile() != 0)
-    Die("the record files do not open");
+  mxv::bench::ScratchFolder folder;
+  mxv::bench::CreateAndOpenRecordFiles();
 
   mxv::HeadlessPlatform headless;
   headless.Install();
@@ -144,13 +104,8 @@ int main(int argc, char** argv) {
   const Phase interest = Measure(mxv::CreateInterestCharges);
   Check(accounts, pending);
 
-  mxv::AccountCall(mxv::kOpClose);
-  mxv::TransactionCall(mxv::kOpClose);
-  mxv::PeriodCall(mxv::kOpClose);
-  mxv::AccountCall(mxv::kOpStop);
+  mxv::bench::CloseRecordFiles();
   mxv::platform() = mxv::Platform{};
-  std::filesystem::current_path("/");
-  std::filesystem::remove_all(folder);
 
   std::printf("%ld accounts, %ld pending charges and %ld pending payments\n", accounts, pending,
               pending);

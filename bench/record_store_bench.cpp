@@ -2,19 +2,17 @@
 // accounts, side by side: N inserts in one batch, N Get Equal of random keys, and a Get First /
 // Get Next walk of N records. Prints operations per second for both and the call's cost ratio.
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "platform/record_engine.h"
 #include "records/account_file.h"
 #include "records/record_manager.h"
@@ -23,6 +21,8 @@ namespace {
 
 using mxv::account_file;
 using mxv::record_status;
+using mxv::bench::Die;
+using mxv::bench::Seconds;
 
 constexpr int kRounds = 5;
 
@@ -53,17 +53,6 @@ Data Generate(int n) {
   }
   std::shuffle(data.lookups.begin(), data.lookups.end(), random);
   return data;
-}
-
-double Seconds(const std::function<void()>& work) {
-  auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-[[noreturn]] void Die(const char* what) {
-  std::fprintf(stderr, "record_store_bench: %s\n", what);
-  std::exit(1);
 }
 
 struct Timings {
@@ -177,9 +166,7 @@ void Report(const char* operation, int n, double call_seconds, double plain_seco
 int main(int argc, char** argv) {
   const int n = argc > 1 ? std::atoi(argv[1]) : 20000;
   if (n <= 0) Die("usage: record_store_bench [RECORDS]");
-  std::string folder = (std::filesystem::temp_directory_path() / "mxv-bench-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) Die("no temporary folder");
-  std::filesystem::current_path(folder);
+  mxv::bench::ScratchFolder folder;
   const Data data = Generate(n);
   Timings call, plain;
   // Alternating rounds, best of each, so that both sides meet the same machine state.
@@ -187,8 +174,6 @@ int main(int argc, char** argv) {
     KeepBest(call, RecordManagerRound(data));
     KeepBest(plain, PlainRound(data));
   }
-  std::filesystem::current_path("/");
-  std::filesystem::remove_all(folder);
   std::printf("%d account records, best of %d rounds\n", n, kRounds);
   std::printf("%-28s %12s %12s %9s\n", "operation", "call ops/s", "plain ops/s", "cost");
   Report("insert, one batch", n, call.insert, plain.insert);

@@ -2,18 +2,13 @@
 // spread over them, printed to a printer that only counts lines. Prints records per second of
 // each run and the peak memory.
 //   statements_bench [ACCOUNTS] [PERIOD_RECORDS]   (e.g. 100000 1000000)
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "bench_support.h"
 #include "platform/headless_platform.h"
-#include "platform/record_engine.h"
 #include "records/account_file.h"
 #include "records/period_file.h"
 #include "records/record_manager.h"
@@ -25,20 +20,7 @@
 
 namespace {
 
-[[noreturn]] void Die(const char* what) {
-  std::fprintf(stderr, "statements_bench: %s\n", what);
-  std::exit(1);
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-std::string AccountNumber(long i) {
-  char number[24];
-  std::snprintf(number, sizeof number, "C%08ld", i);
-  return number;
-}
+using mxv::bench::Die;
 
 // Counts what it is given and keeps none of it.
 class CountingPrinter : public mxv::Printer {
@@ -56,47 +38,29 @@ class CountingPrinter : public mxv::Printer {
 // M accounts, each with a balance brought forward, and N taxed charges and payments spread over
 // them, as one batch.
 void Fill(long accounts, long period_records) {
-  mxv::AccountCall(mxv::kOpBeginTransaction);
-  for (long i = 0; i < accounts; ++i) {
-    mxv::AccountValues& a = mxv::account_file.unpacked;
-    a = mxv::AccountValues{};
-    a.account_no = AccountNumber(i);
-    a.name = "Customer " + std::to_string(i);
-    a.address_1 = std::to_string(i) + " Main Street";
-    a.address_2 = "Springfield IL 62701";
-    a.balance_30 = 60;
-    a.period_charges = 25;
-    a.period_payments = 40;
-    a.tax_code = "07";
-    a.label_flag = a.interest_flag = "Y";
-    mxv::PackAccount();
-    mxv::AccountCall(mxv::kOpInsert);
-    if (mxv::record_status != 0) Die("an account insert was refused");
-  }
-  for (long i = 0; i < period_records; ++i) {
-    mxv::TransactionValues& t = mxv::transaction_file.unpacked;
-    t = mxv::TransactionValues{};
-    t.account_no = AccountNumber(i % accounts);
-    t.date = "12-01-26";
-    t.reference = "INV" + std::to_string(i % 100000);
-    t.description = "Generated charge";
-    t.type = i % 3 == 0 ? "P" : "C";
-    t.amount = 12.5;
-    t.tax_amount = t.type == "C" ? 0.75 : 0;
-    t.tax_code = std::to_string(i % 12);
-    mxv::PackPeriodFromTransaction();
-    mxv::PeriodCall(mxv::kOpInsert);
-  }
-  mxv::AccountCall(mxv::kOpEndTransaction);
-  if (mxv::record_status != 0) Die("the fill did not commit");
+  mxv::bench::InOneBatch([&] {
+    for (long i = 0; i < accounts; ++i) {
+      mxv::AccountValues a = mxv::bench::GeneratedAccount(i);
+      a.address_1 = std::to_string(i) + " Main Street";
+      a.address_2 = "Springfield IL 62701";
+      a.balance_30 = 60;
+      a.period_charges = 25;
+      a.period_payments = 40;
+      mxv::bench::InsertAccount(a);
+    }
+    for (long i = 0; i < period_records; ++i) {
+      mxv::TransactionValues t = mxv::bench::GeneratedPeriodRecord(i, accounts);
+      t.tax_amount = t.type == "C" ? 0.75 : 0;
+      t.tax_code = std::to_string(i % 12);
+      mxv::bench::InsertPeriodRecord(t);
+    }
+  });
 }
 
 // Runs print with the keys that answer its questions with their defaults; its seconds.
 double TimedRun(mxv::HeadlessPlatform& headless, const char* keys, void (*print)()) {
   headless.keyboard.Add(keys);
-  const auto start = std::chrono::steady_clock::now();
-  print();
-  const double seconds = SecondsSince(start);
+  const double seconds = mxv::bench::Seconds(print);
   if (headless.keyboard.Remaining() != 0) Die("a question was not asked");
   return seconds;
 }
@@ -108,14 +72,8 @@ int main(int argc, char** argv) {
   const long period_records = argc > 2 ? std::atol(argv[2]) : 100000;
   if (accounts <= 0 || period_records < 0)
     Die("usage: statements_bench [ACCOUNTS] [PERIOD_RECORDS]");
-  std::string folder = (std::filesystem::temp_directory_path() / "mxv-bench-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) Die("no temporary folder");
-  std::filesystem::current_path(folder);
-  mxv::CreateRecordFile("MXVARACT.DAT", {mxv::kAccountRecordLength, false});
-  mxv::CreateRecordFile("MXVARTRN.DAT", {mxv::kTransactionRecordLength, true});
-  mxv::CreateRecordFile("MXVARPRD.DAT", {mxv::kPeriodRecordLength, true});
-  if (mxv::OpenAccountFile() != 0 || mxv::OpenTransactionFile() != 0 || mxv::OpenPeriodFile() != 0)
-    Die("the record files do not open");
+  mxv::bench::ScratchFolder folder;
+  mxv::bench::CreateAndOpenRecordFiles();
 
   mxv::HeadlessPlatform headless;
   headless.Install();
@@ -128,9 +86,7 @@ int main(int argc, char** argv) {
   mxv::company_lines.lines[3] = "Springfield, IL 62701";
   mxv::company_lines.lines[7] = "Thank you for your business!";
 
-  auto start = std::chrono::steady_clock::now();
-  Fill(accounts, period_records);
-  const double fill_seconds = SecondsSince(start);
+  const double fill_seconds = mxv::bench::Seconds([&] { Fill(accounts, period_records); });
 
   // Beginning account, print date, minimum, ready: all by Enter.
   const double statements_seconds =
@@ -140,15 +96,8 @@ int main(int argc, char** argv) {
   const double period_seconds = TimedRun(headless, "{Enter}", mxv::PrintPeriodReport);
   if (mxv::status_flags.period_report_printed != "Y") Die("the period report did not complete");
 
-  mxv::AccountCall(mxv::kOpClose);
-  mxv::TransactionCall(mxv::kOpClose);
-  mxv::PeriodCall(mxv::kOpClose);
-  mxv::AccountCall(mxv::kOpStop);
-  std::filesystem::current_path("/");
-  std::filesystem::remove_all(folder);
+  mxv::bench::CloseRecordFiles();
 
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
   const double records = static_cast<double>(accounts + period_records);
   std::printf("%ld accounts, %ld period records\n", accounts, period_records);
   std::printf("fill (one batch)    %8.2f s %12.0f records/s\n", fill_seconds,
@@ -158,6 +107,6 @@ int main(int argc, char** argv) {
   std::printf("period report       %8.2f s %12.0f records/s %12ld lines\n", period_seconds,
               static_cast<double>(period_records) / period_seconds,
               printer.lines - statement_lines);
-  std::printf("peak memory         %8ld KiB\n", usage.ru_maxrss);
+  std::printf("peak memory         %8ld KiB\n", mxv::bench::PeakKiB());
   return 0;
 }

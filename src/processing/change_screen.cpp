@@ -44,6 +44,14 @@ FormEnd ClassifyKey(const Key& key) {
   return FormEnd::kSave;
 }
 
+// The transaction just read, as stored but for what the form changes, written back.
+void UpdateTransaction(const ChangeScreen& change) {
+  UnpackTransaction();  // the account number and name stay as stored
+  change.take_fields();
+  PackTransaction();
+  TransactionCall(kOpUpdate);
+}
+
 }  // namespace
 
 void RunChangeScreen(const ChangeScreen& change) {
@@ -67,7 +75,7 @@ void RunChangeScreen(const ChangeScreen& change) {
       // The printed report still lists what was deleted.
       MarkReportNotPrinted(*change.report_printed);
     } else if (end == FormEnd::kSave) {
-      change.save();
+      UpdateTransaction(change);
       MarkReportNotPrinted(*change.report_printed);
       change.after_save();
       return;

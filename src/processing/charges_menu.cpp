@@ -7,8 +7,6 @@
 #include "processing/posting.h"
 #include "processing/processing_sub_menu.h"
 #include "processing/report_targets.h"
-#include "ui/menu.h"
-#include "ui/text_attr.h"
 
 namespace mxv {
 
@@ -16,10 +14,9 @@ void ChargesMenu() {
   constexpr int kRed = 4;
   do {
     ResetEntryDefaults("Purchases");
-    OpenSubMenuWindow(8, kRed, "[ CHARGES MENU ]");
-    SetMenuItems({"1. Entries            ", "2. Changes            ", "3. Interest Charges   ",
-                  "4. Print Report       ", "5. Process Charges    ", "6. Main Menu          "},
-                 TextAttr(15, kRed));
+    OpenSubMenu(8, kRed, "[ CHARGES MENU ]",
+                {"1. Entries            ", "2. Changes            ", "3. Interest Charges   ",
+                 "4. Print Report       ", "5. Process Charges    ", "6. Main Menu          "});
   } while (TakeSubMenuChoice({ChargeEntry, ChargeChanges, CreateInterestCharges,
                               report_targets.print_charges_report, ProcessCharges}));
 }

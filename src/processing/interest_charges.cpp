@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "processing/new_transaction.h"
 #include "processing/progress_box.h"
 #include "processing/record_batch.h"
 #include "processing/report_printed_flag.h"
@@ -87,8 +88,7 @@ void InsertInterestCharge(const std::string& date, double interest) {
   charge.description = "Interest";
   charge.other_amount = interest;
   charge.type = "C";
-  PackTransaction();
-  TransactionCall(kOpInsert);
+  InsertNewTransaction();
 }
 
 // One interest charge per account with the interest mark and at least 1.00 overdue, as one

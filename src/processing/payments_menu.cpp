@@ -6,8 +6,6 @@
 #include "processing/posting.h"
 #include "processing/processing_sub_menu.h"
 #include "processing/report_targets.h"
-#include "ui/menu.h"
-#include "ui/text_attr.h"
 
 namespace mxv {
 
@@ -15,12 +13,11 @@ void PaymentsMenu() {
   constexpr int kGreen = 2;
   do {
     ResetEntryDefaults("Payment");
-    OpenSubMenuWindow(7, kGreen, "[ PAYMENTS MENU ]");
-    SetMenuItems({"1. Entries            ", "2. Changes            ", "3. Print Report       ",
-                  "4. Process Payments   ", "5. Main Menu          "},
-                 TextAttr(15, kGreen));
-  } while (TakeSubMenuChoice({PaymentEntry, PaymentChanges, report_targets.print_payments_report,
-                              ProcessPayments}));
+    OpenSubMenu(7, kGreen, "[ PAYMENTS MENU ]",
+                {"1. Entries            ", "2. Changes            ", "3. Print Report       ",
+                 "4. Process Payments   ", "5. Main Menu          "});
+  } while (TakeSubMenuChoice(
+      {PaymentEntry, PaymentChanges, report_targets.print_payments_report, ProcessPayments}));
 }
 
 }  // namespace mxv

@@ -8,7 +8,8 @@
 
 namespace mxv {
 
-void OpenSubMenuWindow(int height, int bg, const std::string& title) {
+void OpenSubMenu(int height, int bg, const std::string& title,
+                 std::initializer_list<std::string> items) {
   EnterSubMenu();
   Screen& s = screen();
   s.Locate(1, 1);
@@ -16,6 +17,7 @@ void OpenSubMenuWindow(int height, int bg, const std::string& title) {
   const int attr = TextAttr(15, bg);
   OpenWindow(13, 30, height, 30, attr, attr, 2, TextAttr(7, 0), 3, 0);
   WindowTitle(2, attr, title);
+  SetMenuItems(items, attr);
 }
 
 bool TakeSubMenuChoice(std::initializer_list<MenuAction> actions) {

@@ -8,8 +8,10 @@ namespace mxv {
 using MenuAction = void (*)();
 
 // The protocol's entry (main menu beneath, or the backdrop), the cursor home and hidden, then
-// the menu's window at row 13, column 30, 30 wide, shadowed, in 15 on bg, titled.
-void OpenSubMenuWindow(int height, int bg, const std::string& title);
+// the menu's window at row 13, column 30, 30 wide, shadowed, in 15 on bg, titled, and its items
+// (see SetMenuItems) with their hot letters in the window's colours.
+void OpenSubMenu(int height, int bg, const std::string& title,
+                 std::initializer_list<std::string> items);
 
 // Takes the choice in the open menu (items already set), closes the windows as the protocol
 // says and runs the chosen item's action; a null action (a report this build lacks) does

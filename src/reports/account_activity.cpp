@@ -13,6 +13,17 @@ double SignedValue(const PeriodValues& record) {
   return -record.amount;
 }
 
+bool ForEachAccountFromPosition(const std::function<bool(const AccountValues&)>& visit) {
+  while (record_status == 0) {
+    UnpackAccount();
+    const AccountValues& account = account_file.unpacked;
+    if (!visit(account)) return false;
+    SetAccountKey(account.account_no);
+    AccountCall(kOpGetNext);
+  }
+  return true;
+}
+
 void ForEachPeriodRecordOf(const std::string& account_no,
                            const std::function<void(const PeriodValues&)>& f) {
   SetPeriodKey(account_no);

@@ -7,40 +7,12 @@
 #include "reports/account_activity.h"
 #include "reports/print_screens.h"
 #include "reports/report_frame.h"
+#include "reports/report_job.h"
 #include "reports/report_questions.h"
 
 namespace mxv {
 
 namespace {
-
-// The lines that head a balance report's pages: its title, dated heading and column lines.
-struct ReportHead {
-  std::string_view title;
-  void (*print_heading)();
-  std::string_view columns_1;
-  std::string_view columns_2;
-};
-
-void PrintFirstPageHead(const ReportHead& head) {
-  PrintText(kTopOfPageLine);
-  PrintText(kRule);
-  PrintText(head.title);
-  head.print_heading();
-  PrintText(head.columns_1);
-  PrintText(head.columns_2);
-  PrintText(kRule);
-  PrintText("");
-}
-
-// A later page goes without the first rule and the dated heading.
-void PrintContinuationHead(const ReportHead& head) {
-  PrintText(kTopOfPageLine);
-  PrintText(head.title);
-  PrintText(head.columns_1);
-  PrintText(head.columns_2);
-  PrintText(kRule);
-  PrintText("");
-}
 
 constexpr std::string_view kAccountNameLine =
     "  \\         \\  \\                                 \\";
@@ -49,27 +21,23 @@ constexpr std::string_view kAccountNameLine =
 // calling print_block for each; false when a C cancelled after a block.
 template <class Block>
 bool PrintAccountBlocks(int page_break_after, void (*continuation_head)(), Block print_block) {
-  while (record_status == 0) {
-    UnpackAccount();
-    const AccountValues& account = account_file.unpacked;
+  return ForEachAccountFromPosition([&](const AccountValues& account) {
     print_block(account);
-    if (CancelledAfterBlock(page_break_after, continuation_head)) return false;
-    SetAccountKey(account.account_no);
-    AccountCall(kOpGetNext);
-  }
-  return true;
+    return !CancelledAfterBlock(page_break_after, continuation_head);
+  });
 }
 
 // Runs the pages as one print job behind the printing screen; a finished run clears it.
 void PrintReport(bool (*pages)()) {
   StartPrintScreen();
-  if (RunPrintJob(pages)) ClearReportScreen();
+  RunReportJob(pages);
 }
 
-constexpr ReportHead kDetailedHead = {
-    "                           DETAILED ACCOUNTS REPORT ", PrintHeadingWithPrintDate,
+constexpr std::string_view kDetailedColumns[] = {
     "  Account      Name                                   Previous",
     "  Date      Reference  Description                                   Amounts"};
+constexpr ReportHead kDetailedHead = {"                           DETAILED ACCOUNTS REPORT ",
+                                      PrintHeadingWithPrintDate, kDetailedColumns};
 
 bool PrintDetailedPages() {
   PrintFirstPageHead(kDetailedHead);
@@ -102,10 +70,11 @@ bool PrintDetailedPages() {
 constexpr std::string_view kSummaryAmounts =
     "                         #####,###.## #####,###.## #####,###.## #####,###.##";
 
-constexpr ReportHead kSummaryHead = {
-    "                            SUMMARY ACCOUNTS REPORT ", PrintHeadingWithPrintDate,
+constexpr std::string_view kSummaryColumns[] = {
     "  Account      Name",
     "                             Previous      Charges     Payments        Total"};
+constexpr ReportHead kSummaryHead = {"                            SUMMARY ACCOUNTS REPORT ",
+                                     PrintHeadingWithPrintDate, kSummaryColumns};
 
 bool PrintSummaryPages() {
   PrintFirstPageHead(kSummaryHead);
@@ -141,10 +110,11 @@ bool PrintSummaryPages() {
   return true;
 }
 
-constexpr ReportHead kPastDueHead = {
-    "                              PAST DUE ACCOUNTS ", PrintHeadingWithToday,
+constexpr std::string_view kPastDueColumns[] = {
     "  Account      Name ",
     "               Phone                                  60 Days        90 Days"};
+constexpr ReportHead kPastDueHead = {"                              PAST DUE ACCOUNTS ",
+                                     PrintHeadingWithToday, kPastDueColumns};
 
 bool PrintPastDuePages() {
   PrintFirstPageHead(kPastDueHead);
@@ -174,10 +144,11 @@ bool PrintPastDuePages() {
 constexpr std::string_view kAgedAmounts =
     "                                 ######,###.##  ######,###.##  ######,###.##";
 
-constexpr ReportHead kAgingHead = {
-    "                          ACCOUNTS RECEIVABLE REPORT ", PrintHeadingWithToday,
+constexpr std::string_view kAgingColumns[] = {
     "  Account      Name ",
     "                                       30 Days        60 Days        90 Days"};
+constexpr ReportHead kAgingHead = {"                          ACCOUNTS RECEIVABLE REPORT ",
+                                   PrintHeadingWithToday, kAgingColumns};
 
 bool PrintAgingPages() {
   PrintFirstPageHead(kAgingHead);

@@ -3,17 +3,20 @@
 #include "reports/pending_report.h"
 #include "reports/print_screens.h"
 #include "reports/report_frame.h"
+#include "reports/report_job.h"
 #include "shell/settings_files.h"
 
 namespace mxv {
 
 namespace {
 
-constexpr std::string_view kTitle = "                                   CHARGES ";
-constexpr std::string_view kColumns2 =
-    "  Date      Reference  Description                                     Total";
-constexpr std::string_view kColumns3 =
-    "                         Code               Charge        Taxes        Other";
+constexpr std::string_view kColumns[] = {
+    kPendingAccountHeading,
+    "  Date      Reference  Description                                     Total",
+    "                         Code               Charge        Taxes        Other"};
+constexpr ReportHead kHead = {"                                   CHARGES ", PrintHeadingWithToday,
+                              kColumns};
+
 constexpr std::string_view kCodeLine =
     "                          \\\\          #####,###.##  ####,###.##  ####,###.##";
 constexpr std::string_view kTotals =
@@ -25,28 +28,6 @@ struct ChargeTotals {
   double charge = 0, taxes = 0, other = 0;
 };
 ChargeTotals totals;
-
-void PrintColumnHeadings() {
-  PrintText(kPendingAccountHeading);
-  PrintText(kColumns2);
-  PrintText(kColumns3);
-  PrintText(kRule);
-  PrintText("");
-}
-
-void PrintFirstPageHeader() {
-  PrintText(kTopOfPageLine);
-  PrintText(kRule);
-  PrintText(kTitle);
-  PrintHeadingWithToday();
-  PrintColumnHeadings();
-}
-
-void PrintContinuationHeader() {
-  PrintText(kTopOfPageLine);
-  PrintText(kTitle);
-  PrintColumnHeadings();
-}
 
 void PrintChargeBlock(const TransactionValues& t) {
   PrintTemplate(kPendingAccountLine, {t.account_no, t.name});
@@ -61,9 +42,10 @@ void PrintChargeBlock(const TransactionValues& t) {
 
 // The report's pages; false when cancelled (no totals then).
 bool PrintCharges() {
-  PrintFirstPageHeader();
+  PrintFirstPageHead(kHead);
   totals = {};
-  if (!PrintPendingOfType("C", PrintChargeBlock, PrintContinuationHeader)) return false;
+  if (!PrintPendingOfType("C", PrintChargeBlock, [] { PrintContinuationHead(kHead); }))
+    return false;
   PrintText("");
   PrintTemplate(kTotals, {totals.charge, totals.taxes, totals.other});
   PrintTemplate(kTotal, {totals.taxes + totals.charge + totals.other});
@@ -75,10 +57,7 @@ bool PrintCharges() {
 
 void PrintChargesReport() {
   StartPrintScreen();
-  if (!RunPrintJob(PrintCharges)) return;
-  status_flags.charges_report_printed = "Y";
-  WriteStatusFile();
-  ClearReportScreen();
+  RunReportJob(PrintCharges, &status_flags.charges_report_printed);
 }
 
 }  // namespace mxv

@@ -2,8 +2,10 @@
 
 #include "records/account_file.h"
 #include "records/record_manager.h"
+#include "reports/account_activity.h"
 #include "reports/print_screens.h"
 #include "reports/report_frame.h"
+#include "reports/report_job.h"
 
 namespace mxv {
 
@@ -12,11 +14,14 @@ namespace {
 constexpr int kPageBreakAfter = 57;
 
 constexpr std::string_view kTitle = "                           CUSTOMER ACCOUNT LISTING ";
-constexpr std::string_view kColumns1 =
-    "  Account       Name                                                   Phone";
-constexpr std::string_view kColumns2 =
-    "                Address                                              Balance";
-constexpr std::string_view kColumns3 = "                Comments";
+constexpr std::string_view kColumns[] = {
+    "  Account       Name                                                   Phone",
+    "                Address                                              Balance",
+    "                Comments"};
+constexpr ReportHead kHead = {kTitle, PrintHeadingWithToday, kColumns};
+// A later page repeats none of the column lines.
+constexpr ReportHead kLaterPagesHead = {kTitle, PrintHeadingWithToday, {}};
+
 constexpr std::string_view kNumberNamePhone =
     "  \\          \\  \\                                 \\            \\           \\";
 constexpr std::string_view kAddressBalance =
@@ -25,25 +30,6 @@ constexpr std::string_view kAddress = "                \\                       
 constexpr std::string_view kComments =
     "                \\                                       \\";
 constexpr std::string_view kCount = "                    ###### Accounts";
-
-void PrintFirstPageHeader() {
-  PrintText(kTopOfPageLine);
-  PrintText(kRule);
-  PrintText(kTitle);
-  PrintHeadingWithToday();
-  PrintText(kColumns1);
-  PrintText(kColumns2);
-  PrintText(kColumns3);
-  PrintText(kRule);
-  PrintText("");
-}
-
-void PrintContinuationHeader() {
-  PrintText(kTopOfPageLine);
-  PrintText(kTitle);
-  PrintText(kRule);
-  PrintText("");
-}
 
 // The aged balance leaves out period_charges, the charges posted since the last close.
 void PrintAccountBlock(const AccountValues& a) {
@@ -57,17 +43,15 @@ void PrintAccountBlock(const AccountValues& a) {
 
 // The listing's pages; false when cancelled.
 bool PrintListing() {
-  PrintFirstPageHeader();
+  PrintFirstPageHead(kHead);
   int count = 0;
   AccountCall(kOpGetFirst);
-  while (record_status == 0) {
-    UnpackAccount();
-    PrintAccountBlock(account_file.unpacked);
+  const bool completed = ForEachAccountFromPosition([&count](const AccountValues& account) {
+    PrintAccountBlock(account);
     ++count;
-    if (CancelledAfterBlock(kPageBreakAfter, PrintContinuationHeader)) return false;
-    SetAccountKey(account_file.unpacked.account_no);
-    AccountCall(kOpGetNext);
-  }
+    return !CancelledAfterBlock(kPageBreakAfter, [] { PrintContinuationHead(kLaterPagesHead); });
+  });
+  if (!completed) return false;
   PrintText("");
   PrintTemplate(kCount, {count});
   FeedToPageEnd();
@@ -78,7 +62,7 @@ bool PrintListing() {
 
 void PrintCustomerListing() {
   StartPrintScreen();
-  if (RunPrintJob(PrintListing)) ClearReportScreen();
+  RunReportJob(PrintListing);
 }
 
 }  // namespace mxv

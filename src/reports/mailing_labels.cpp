@@ -1,7 +1,7 @@
 #include "reports/mailing_labels.h"
 
 #include "records/account_file.h"
-#include "records/record_manager.h"
+#include "reports/account_activity.h"
 #include "reports/print_screens.h"
 #include "reports/report_frame.h"
 #include "reports/report_questions.h"
@@ -19,9 +19,7 @@ constexpr std::string_view kLabelLine = "\\                                 \\";
 // Labels from the positioned account to the end of the file; a cancel stops at once, without
 // feeding paper, since label stock has no pages.
 bool PrintLabelRun() {
-  while (record_status == 0) {
-    UnpackAccount();
-    const AccountValues& a = account_file.unpacked;
+  return ForEachAccountFromPosition([](const AccountValues& a) {
     if (a.label_flag != "N") {
       PrintTemplate(kLabelLine, {a.name});
       PrintTemplate(kLabelLine, {a.address_1});
@@ -30,11 +28,8 @@ bool PrintLabelRun() {
       PrintText("");
       PrintText("");
     }
-    if (CheckCancel()) return false;
-    SetAccountKey(a.account_no);
-    AccountCall(kOpGetNext);
-  }
-  return true;
+    return !CheckCancel();
+  });
 }
 
 }  // namespace

@@ -3,40 +3,23 @@
 #include "reports/pending_report.h"
 #include "reports/print_screens.h"
 #include "reports/report_frame.h"
+#include "reports/report_job.h"
 #include "shell/settings_files.h"
 
 namespace mxv {
 
 namespace {
 
-constexpr std::string_view kTitle = "                                  PAYMENTS ";
-constexpr std::string_view kColumns2 =
-    "  Date      Reference  Description                                  Payments";
+constexpr std::string_view kColumns[] = {
+    kPendingAccountHeading,
+    "  Date      Reference  Description                                  Payments"};
+constexpr ReportHead kHead = {"                                  PAYMENTS ", PrintHeadingWithToday,
+                              kColumns};
+
 constexpr std::string_view kTotal =
     "                        TOTAL                                 #######,###.##";
 
 double total = 0;
-
-void PrintColumnHeadings() {
-  PrintText(kPendingAccountHeading);
-  PrintText(kColumns2);
-  PrintText(kRule);
-  PrintText("");
-}
-
-void PrintFirstPageHeader() {
-  PrintText(kTopOfPageLine);
-  PrintText(kRule);
-  PrintText(kTitle);
-  PrintHeadingWithToday();
-  PrintColumnHeadings();
-}
-
-void PrintContinuationHeader() {
-  PrintText(kTopOfPageLine);
-  PrintText(kTitle);
-  PrintColumnHeadings();
-}
 
 void PrintPaymentBlock(const TransactionValues& t) {
   PrintTemplate(kPendingAccountLine, {t.account_no, t.name});
@@ -47,9 +30,10 @@ void PrintPaymentBlock(const TransactionValues& t) {
 
 // The report's pages; false when cancelled (no total then).
 bool PrintPayments() {
-  PrintFirstPageHeader();
+  PrintFirstPageHead(kHead);
   total = 0;
-  if (!PrintPendingOfType("P", PrintPaymentBlock, PrintContinuationHeader)) return false;
+  if (!PrintPendingOfType("P", PrintPaymentBlock, [] { PrintContinuationHead(kHead); }))
+    return false;
   PrintText("");
   PrintTemplate(kTotal, {total});
   FeedToPageEnd();
@@ -60,10 +44,7 @@ bool PrintPayments() {
 
 void PrintPaymentsReport() {
   StartPrintScreen();
-  if (!RunPrintJob(PrintPayments)) return;
-  status_flags.payments_report_printed = "Y";
-  WriteStatusFile();
-  ClearReportScreen();
+  RunReportJob(PrintPayments, &status_flags.payments_report_printed);
 }
 
 }  // namespace mxv

@@ -8,6 +8,7 @@
 #include "records/record_manager.h"
 #include "reports/print_screens.h"
 #include "reports/report_frame.h"
+#include "reports/report_job.h"
 #include "reports/report_questions.h"
 #include "reports/tax_code_totals.h"
 #include "shell/settings_files.h"
@@ -18,17 +19,20 @@ namespace {
 
 constexpr int kPageBreakAfter = 58;
 
-constexpr std::string_view kPeriodTitle = "                                 PERIOD REPORT ";
-constexpr std::string_view kPeriodColumns =
-    "  Account                Sales          Taxes          Other        Payments";
+constexpr std::string_view kPeriodColumns[] = {
+    "  Account                Sales          Taxes          Other        Payments"};
+constexpr ReportHead kPeriodHead = {"                                 PERIOD REPORT ",
+                                    PrintHeadingWithPrintDate, kPeriodColumns};
 constexpr std::string_view kAccountLine =
     "  \\          \\   ######,###.##   #####,###.##   #####,###.##   ######,###.##";
 constexpr std::string_view kPeriodTotals =
     "  TOTALS        #######,###.##  ######,###.##  ######,###.##  #######,###.##";
 
-constexpr std::string_view kSalesTaxTitle = "                               SALES TAX REPORT ";
-constexpr std::string_view kSalesTaxColumns =
-    "        Tax Code               Sales          Other          Taxes";
+// An empty line stands above the column line; every page of the report has this head.
+constexpr std::string_view kSalesTaxColumns[] = {
+    "", "        Tax Code               Sales          Other          Taxes"};
+constexpr ReportHead kSalesTaxHead = {"                               SALES TAX REPORT ",
+                                      PrintHeadingWithPrintDate, kSalesTaxColumns};
 constexpr std::string_view kTaxCodeLine =
     "        ######         ######,###.##   #####,###.##   #####,###.##";
 // Taxed charges whose code is no table entry, in the code column's place.
@@ -43,24 +47,6 @@ struct PeriodSums {
 };
 
 TaxCodeTotals tax_totals;
-
-void PrintPeriodFirstPageHeader() {
-  PrintText(kTopOfPageLine);
-  PrintText(kRule);
-  PrintText(kPeriodTitle);
-  PrintHeadingWithPrintDate();
-  PrintText(kPeriodColumns);
-  PrintText(kRule);
-  PrintText("");
-}
-
-void PrintPeriodContinuationHeader() {
-  PrintText(kTopOfPageLine);
-  PrintText(kPeriodTitle);
-  PrintText(kPeriodColumns);
-  PrintText(kRule);
-  PrintText("");
-}
 
 void PrintAccountLine(const std::string& account_no, const PeriodSums& sums) {
   PrintTemplate(kAccountLine, {account_no, sums.sales, sums.taxes, sums.other, sums.payments});
@@ -78,7 +64,7 @@ void Add(PeriodSums& sums, const PeriodValues& record) {
 
 // The period report's pages, one line per account; false when cancelled. Fills tax_totals.
 bool PrintPeriodPages() {
-  PrintPeriodFirstPageHeader();
+  PrintFirstPageHead(kPeriodHead);
   PeriodSums account_sums, totals;
   tax_totals = {};
   std::string previous_account;
@@ -99,7 +85,8 @@ bool PrintPeriodPages() {
     Add(account_sums, record);
     Add(totals, record);
     AddTaxedCharge(tax_totals, record);
-    if (CancelledAfterBlock(kPageBreakAfter, PrintPeriodContinuationHeader)) return false;
+    if (CancelledAfterBlock(kPageBreakAfter, [] { PrintContinuationHead(kPeriodHead); }))
+      return false;
     SetPeriodKey(record.account_no);
     PeriodCall(kOpGetNext);
   }
@@ -111,17 +98,6 @@ bool PrintPeriodPages() {
   return true;
 }
 
-void PrintSalesTaxHeader() {
-  PrintText(kTopOfPageLine);
-  PrintText(kRule);
-  PrintText(kSalesTaxTitle);
-  PrintHeadingWithPrintDate();
-  PrintText("");
-  PrintText(kSalesTaxColumns);
-  PrintText(kRule);
-  PrintText("");
-}
-
 void AddTo(TaxAmounts& totals, const TaxAmounts& entry) {
   totals.sales += entry.sales;
   totals.other += entry.other;
@@ -131,13 +107,13 @@ void AddTo(TaxAmounts& totals, const TaxAmounts& entry) {
 void BreakSalesTaxPageIfFull() {
   if (line_count <= kPageBreakAfter) return;
   FeedToPageEnd();
-  PrintSalesTaxHeader();
+  PrintFirstPageHead(kSalesTaxHead);
 }
 
 // The sales tax report's pages: every code whose taxes show in cents, then the charges of codes
 // outside the table when theirs do, then the totals. It has no cancel test.
 void PrintSalesTaxPages() {
-  PrintSalesTaxHeader();
+  PrintFirstPageHead(kSalesTaxHead);
   TaxAmounts totals;
   for (int code = 0; code < kTaxCodeCount; ++code) {
     const TaxAmounts& entry = tax_totals.codes[code];
@@ -169,10 +145,7 @@ bool PrintPeriodAndSalesTaxPages() {
 void PrintPeriodReport() {
   if (AskPrintDate() == "!") return;
   StartPrintScreen();
-  if (!RunPrintJob(PrintPeriodAndSalesTaxPages)) return;
-  status_flags.period_report_printed = "Y";
-  WriteStatusFile();
-  ClearReportScreen();
+  RunReportJob(PrintPeriodAndSalesTaxPages, &status_flags.period_report_printed);
 }
 
 }  // namespace mxv

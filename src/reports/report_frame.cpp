@@ -44,6 +44,24 @@ void PrintHeadingWithPrintDate() {
   PrintTemplate(kHeadingWithPrintDate, {company_lines.lines[1], print_date});
 }
 
+void PrintFirstPageHead(const ReportHead& head) {
+  PrintText(kTopOfPageLine);
+  PrintText(kRule);
+  PrintText(head.title);
+  head.print_heading();
+  for (std::string_view line : head.columns) PrintText(line);
+  PrintText(kRule);
+  PrintText("");
+}
+
+void PrintContinuationHead(const ReportHead& head) {
+  PrintText(kTopOfPageLine);
+  PrintText(head.title);
+  for (std::string_view line : head.columns) PrintText(line);
+  PrintText(kRule);
+  PrintText("");
+}
+
 bool CancelledAfterBlock(int threshold, void (*continuation_header)()) {
   if (CheckCancel()) {
     FeedToPageEnd();

@@ -2,6 +2,7 @@
 // The printer page model every report runs on: counted lines, 66-line pages, cancel with C,
 // and the lines that head every report page.
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "reports/print_template.h"
@@ -40,6 +41,21 @@ bool CheckCancel();
 void PrintHeadingWithToday();
 // The heading with the company name and print_date.
 void PrintHeadingWithPrintDate();
+
+// The lines that head a report's pages: its title, its dated heading (one of the two above)
+// and the column lines under it.
+struct ReportHead {
+  std::string_view title;
+  void (*print_heading)();
+  std::span<const std::string_view> columns;
+};
+
+// A report's first page: top-of-page line, rule, title, dated heading, column lines, rule and
+// an empty line.
+void PrintFirstPageHead(const ReportHead& head);
+// A later page goes without the first rule and the dated heading: top-of-page line, title,
+// column lines, rule and an empty line.
+void PrintContinuationHead(const ReportHead& head);
 
 // After a report's block: on a C feeds the page and answers true (cancelled); otherwise,
 // when line_count has passed threshold, feeds the page and prints the continuation header.

@@ -6,11 +6,11 @@
 
 #include "records/account_file.h"
 #include "records/period_file.h"
-#include "records/record_manager.h"
 #include "reports/account_activity.h"
 #include "reports/letterhead.h"
 #include "reports/print_screens.h"
 #include "reports/report_frame.h"
+#include "reports/report_job.h"
 #include "reports/report_questions.h"
 #include "shell/settings_files.h"
 
@@ -123,14 +123,10 @@ bool PrintStatement(const AccountValues& account) {
 // of the file; false when cancelled.
 bool PrintStatementPages() {
   WorkOutLetterhead();
-  while (record_status == 0) {
-    UnpackAccount();
-    const AccountValues account = account_file.unpacked;
-    if (minimum_amount <= Activity(account) && !PrintStatement(account)) return false;
-    SetAccountKey(account.account_no);
-    AccountCall(kOpGetNext);
-  }
-  return true;
+  return ForEachAccountFromPosition([](const AccountValues& account) {
+    if (!(minimum_amount <= Activity(account))) return true;  // no statement is due
+    return PrintStatement(account);
+  });
 }
 
 }  // namespace
@@ -143,10 +139,7 @@ void PrintStatements() {
                      "               Press  ENTER  when ready.",
                      "               PRINTING STATEMENTS...   ") == ReadyReply::kCancelled)
     return;
-  if (!RunPrintJob(PrintStatementPages)) return;
-  status_flags.statements_printed = "Y";
-  WriteStatusFile();
-  ClearReportScreen();
+  RunReportJob(PrintStatementPages, &status_flags.statements_printed);
 }
 
 }  // namespace mxv

@@ -189,6 +189,18 @@ TEST_F(InterestChargesTest, AnEmptyAccountFileCreatesNothingAndShowsNoBox) {
   EXPECT_EQ(StatusFileText(), "\"Y\",\"Y\",\"N\",\"N\",.01\r\n");
 }
 
+// The buffer may still hold a record read earlier whose reserved bytes are not blank.
+TEST_F(InterestChargesTest, TheChargeIsWrittenWithBlankReservedBytes) {
+  AddAccount(Overdue("A250", 0, 0, 250));
+  transaction_file.record_buffer.assign(kTransactionRecordLength, 'X');
+  Run("Y{Enter}{Enter}{Enter}");
+  TransactionCall(kOpGetFirst);
+  ASSERT_EQ(record_status, 0);
+  const std::string& stored = transaction_file.record_buffer;
+  EXPECT_EQ(stored.substr(transaction_offset::kType + 1, 1), " ");
+  EXPECT_EQ(stored.substr(transaction_offset::kTaxCode + 2), "   ");
+}
+
 TEST_F(InterestChargesTest, AfterwardsProcessChargesAsksForTheReportAgain) {
   AddAccount(Overdue("A250", 0, 0, 250));
   Run("Y{Enter}{Enter}{Enter}");

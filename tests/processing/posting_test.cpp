@@ -100,15 +100,6 @@ class PostingTest : public EntryScreensTest {
     EXPECT_EQ(headless_.keyboard.Remaining(), 0u) << "keys left over";
   }
 
-  std::vector<PeriodValues> Periods() {
-    std::vector<PeriodValues> periods;
-    for (PeriodCall(kOpGetFirst); record_status == 0; PeriodCall(kOpGetNext)) {
-      UnpackPeriod();
-      periods.push_back(period_file.unpacked);
-    }
-    return periods;
-  }
-
   // Every record of the three files, byte for byte, and the status file.
   std::string Files() {
     std::string all;
@@ -159,7 +150,7 @@ TEST_F(PostingTest, ChargeRaisesPeriodChargesByItsTotalAndMovesToThePeriodFile) 
   EXPECT_EQ(accounts[0].period_payments, 5);
   EXPECT_EQ(Trimmed(accounts[0].address_1), "1 Main Street");
 
-  const std::vector<PeriodValues> periods = Periods();
+  const std::vector<PeriodValues> periods = PeriodRecords();
   ASSERT_EQ(periods.size(), 1u);
   const PeriodValues& posted = periods[0];
   EXPECT_EQ(Trimmed(posted.account_no), "A100");
@@ -196,7 +187,7 @@ TEST_F(PostingTest, PaymentIsTakenOffTheOldestMoneyAndItsPeriodCopyHoldsTheWhole
   EXPECT_EQ(accounts[0].balance_30, 20);
   EXPECT_EQ(accounts[0].period_payments, 160);
   EXPECT_EQ(accounts[0].period_charges, 7);
-  const std::vector<PeriodValues> periods = Periods();
+  const std::vector<PeriodValues> periods = PeriodRecords();
   ASSERT_EQ(periods.size(), 1u);
   EXPECT_EQ(periods[0].type, "P");
   EXPECT_EQ(periods[0].amount, 150);
@@ -240,7 +231,7 @@ TEST_F(PostingTest, EveryPendingRecordOfItsKindIsPostedOnceWhateverLiesAround) {
       EXPECT_EQ(a.balance_30, charges ? 1000 : 1000 - posted[i]);
     }
     std::string period_order;
-    for (const PeriodValues& p : Periods()) {
+    for (const PeriodValues& p : PeriodRecords()) {
       EXPECT_EQ(p.type, mine);
       period_order +=
           Trimmed(p.account_no) + ":" + std::to_string(static_cast<int>(p.amount)) + " ";
@@ -285,9 +276,9 @@ TEST_F(PostingTest, ARecordWhoseAccountIsMissingStillMovesToThePeriodFile) {
     AddAccount(Owing(std::string("HAS") + run.type, 100, 30, 40));
     AddTransaction(Pending(std::string("GONE") + run.type, run.type, 75));
     const std::vector<AccountValues> accounts_before = Accounts();
-    const std::size_t periods_before = Periods().size();
+    const std::size_t periods_before = PeriodRecords().size();
     Run(run);
-    const std::vector<PeriodValues> periods = Periods();
+    const std::vector<PeriodValues> periods = PeriodRecords();
     ASSERT_EQ(periods.size(), periods_before + 1);
     bool found = false;
     for (const PeriodValues& p : periods)
@@ -330,7 +321,7 @@ TEST_F(PostingTest, WhileTheReportIsNotPrintedOnlyYesGoesOn) {
       EXPECT_EQ(BoxShown(run), reply.posts);
       if (reply.posts) {
         EXPECT_TRUE(Transactions().empty());
-        EXPECT_EQ(Periods().size(), 1u);
+        EXPECT_EQ(PeriodRecords().size(), 1u);
         EXPECT_EQ(status_flags.*run.flag, "N");  // posting leaves the flag alone
       } else {
         EXPECT_EQ(Files(), before);

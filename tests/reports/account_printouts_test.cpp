@@ -12,17 +12,13 @@
 namespace mxv::test {
 namespace {
 
-AccountValues Account(std::string account_no, std::string name, std::string phone,
-                      std::string address_1, double balance_30 = 0) {
-  AccountValues a;
-  a.account_no = std::move(account_no);
-  a.name = std::move(name);
+// An account as the listing and the labels show it: phone, first address line, 30-day balance.
+AccountValues ListedAccount(const std::string& account_no, const std::string& name,
+                            std::string phone, std::string address_1, double balance_30 = 0) {
+  AccountValues a = Account(account_no, name, "00");
   a.phone = std::move(phone);
   a.address_1 = std::move(address_1);
   a.balance_30 = balance_30;
-  a.tax_code = "00";
-  a.label_flag = "Y";
-  a.interest_flag = "Y";
   return a;
 }
 
@@ -30,35 +26,35 @@ class CustomerListingTest : public ReportFilesTest {
  protected:
   // Ten accounts, entered out of key order; the 12-character number sorts first.
   void AddTenAccounts() {
-    AccountValues a = Account("A100", "Alder Supply Co", "555-0101", "12 Oak Street", 100);
+    AccountValues a = ListedAccount("A100", "Alder Supply Co", "555-0101", "12 Oak Street", 100);
     a.balance_60 = 50.25;
     a.address_2 = "Springfield IL 62701";
     a.address_3 = "USA";
     a.comments = "Net 30";
     AddAccount(a);
-    AccountValues b = Account("A200", "Birch & Sons", "555-0102", "7 Birch Road");
+    AccountValues b = ListedAccount("A200", "Birch & Sons", "555-0102", "7 Birch Road");
     b.period_charges = 75;  // posted this period: not in the listed balance
     AddAccount(b);
-    AccountValues c = Account("A300", "Cedar Works", "555-0103", "PO Box 33");
+    AccountValues c = ListedAccount("A300", "Cedar Works", "555-0103", "PO Box 33");
     c.balance_90 = -25.5;
     c.comments = "Credit on file";
     AddAccount(c);
-    AccountValues d = Account("123456789012", "Dogwood Landscaping and Garden Center", "555-0104",
-                              "400 Garden Way", 1234567.5);
+    AccountValues d = ListedAccount("123456789012", "Dogwood Landscaping and Garden Center",
+                                    "555-0104", "400 Garden Way", 1234567.5);
     d.address_2 = "Springfield IL 62704";
     d.comments = "Ask for Dana";
     AddAccount(d);
-    AddAccount(Account("E500", "Elm Street Diner", "555-0105", "5 Elm Street", 10));
-    AddAccount(Account("F600", "Fir Hardware", "555-0106", "60 Fir Lane", 2.675));
-    AddAccount(Account("G700", "Ginkgo Books", "555-0107", "77 Ginkgo Court"));
-    AccountValues h = Account("H800", "Hawthorn Clinic", "555-0108", "8 Hawthorn Ave", 300);
+    AddAccount(ListedAccount("E500", "Elm Street Diner", "555-0105", "5 Elm Street", 10));
+    AddAccount(ListedAccount("F600", "Fir Hardware", "555-0106", "60 Fir Lane", 2.675));
+    AddAccount(ListedAccount("G700", "Ginkgo Books", "555-0107", "77 Ginkgo Court"));
+    AccountValues h = ListedAccount("H800", "Hawthorn Clinic", "555-0108", "8 Hawthorn Ave", 300);
     h.balance_60 = 200;
     h.balance_90 = 100;
     AddAccount(h);
-    AccountValues i = Account("I900", "Ironwood Mill", "555-0109", "9 Mill Road");
+    AccountValues i = ListedAccount("I900", "Ironwood Mill", "555-0109", "9 Mill Road");
     i.balance_60 = 45.5;
     AddAccount(i);
-    AccountValues j = Account("J990", "Juniper Cafe", "555-0110", "10 Juniper St");
+    AccountValues j = ListedAccount("J990", "Juniper Cafe", "555-0110", "10 Juniper St");
     j.balance_90 = 12;
     AddAccount(j);
   }
@@ -92,18 +88,18 @@ TEST_F(CustomerListingTest, ACancelStopsAfterTheBlockAndFeedsThePage) {
 class MailingLabelsTest : public ReportFilesTest {
  protected:
   void AddLabelAccounts() {
-    AccountValues a = Account("A100", "Alder Supply Co", "", "12 Oak Street");
+    AccountValues a = ListedAccount("A100", "Alder Supply Co", "", "12 Oak Street");
     a.address_2 = "Springfield IL 62701";
     AddAccount(a);
-    AccountValues b = Account("B200", "Birch & Sons", "", "7 Birch Road");
+    AccountValues b = ListedAccount("B200", "Birch & Sons", "", "7 Birch Road");
     b.label_flag = "N";
     AddAccount(b);
-    AccountValues c = Account("C300", "Cedar Works", "", "PO Box 33");
+    AccountValues c = ListedAccount("C300", "Cedar Works", "", "PO Box 33");
     c.address_2 = "Springfield IL 62703";
     c.address_3 = "Attn: Accounts Payable";
     AddAccount(c);
     AccountValues d =
-        Account("D400", "Dogwood Landscaping and Garden Center", "", "400 Garden Way");
+        ListedAccount("D400", "Dogwood Landscaping and Garden Center", "", "400 Garden Way");
     d.address_2 = "Springfield IL 62704";
     AddAccount(d);
   }

@@ -9,27 +9,34 @@ namespace mxv::test {
 
 AccountValues NamedAccount(std::string account_no, std::string name, double balance_30,
                           double balance_60, double balance_90) {
-  AccountValues a;
-  a.account_no = std::move(account_no);
-  a.name = std::move(name);
+  AccountValues a = Account(account_no, name, "00");
   a.balance_30 = balance_30;
   a.balance_60 = balance_60;
   a.balance_90 = balance_90;
-  a.tax_code = "00";
-  a.label_flag = "Y";
-  a.interest_flag = "Y";
   return a;
 }
 
-PeriodValues PostedCharge(std::string account_no, std::string date, std::string reference,
-                          std::string description, double amount, double tax, double other) {
+namespace {
+
+// A posted record of the type with its account, date, reference, description and amount.
+PeriodValues Posted(std::string account_no, std::string date, std::string reference,
+                    std::string description, std::string type, double amount) {
   PeriodValues p;
   p.account_no = std::move(account_no);
   p.date = std::move(date);
   p.reference = std::move(reference);
   p.description = std::move(description);
-  p.type = "C";
+  p.type = std::move(type);
   p.amount = amount;
+  return p;
+}
+
+}  // namespace
+
+PeriodValues PostedCharge(std::string account_no, std::string date, std::string reference,
+                          std::string description, double amount, double tax, double other) {
+  PeriodValues p = Posted(std::move(account_no), std::move(date), std::move(reference),
+                          std::move(description), "C", amount);
   p.tax_amount = tax;
   p.other_amount = other;
   p.tax_code = "01";
@@ -38,13 +45,8 @@ PeriodValues PostedCharge(std::string account_no, std::string date, std::string 
 
 PeriodValues PostedPayment(std::string account_no, std::string date, std::string reference,
                            std::string description, double amount) {
-  PeriodValues p;
-  p.account_no = std::move(account_no);
-  p.date = std::move(date);
-  p.reference = std::move(reference);
-  p.description = std::move(description);
-  p.type = "P";
-  p.amount = amount;
+  PeriodValues p = Posted(std::move(account_no), std::move(date), std::move(reference),
+                          std::move(description), "P", amount);
   p.tax_code = "  ";
   return p;
 }
@@ -65,33 +67,6 @@ void PeriodFilesTest::AddPeriodRecord(const PeriodValues& record) {
   PackPeriodFromTransaction();
   PeriodCall(kOpInsert);
   ASSERT_EQ(record_status, 0) << record.account_no;
-}
-
-std::vector<AccountValues> PeriodFilesTest::Accounts() {
-  std::vector<AccountValues> accounts;
-  for (AccountCall(kOpGetFirst); record_status == 0; AccountCall(kOpGetNext)) {
-    UnpackAccount();
-    accounts.push_back(account_file.unpacked);
-  }
-  return accounts;
-}
-
-std::vector<PeriodValues> PeriodFilesTest::PeriodRecords() {
-  std::vector<PeriodValues> records;
-  for (PeriodCall(kOpGetFirst); record_status == 0; PeriodCall(kOpGetNext)) {
-    UnpackPeriod();
-    records.push_back(period_file.unpacked);
-  }
-  return records;
-}
-
-std::vector<TransactionValues> PeriodFilesTest::PendingTransactions() {
-  std::vector<TransactionValues> transactions;
-  for (TransactionCall(kOpGetFirst); record_status == 0; TransactionCall(kOpGetNext)) {
-    UnpackTransaction();
-    transactions.push_back(transaction_file.unpacked);
-  }
-  return transactions;
 }
 
 void PeriodFilesTest::AddExampleAccount(const std::string& account_no) {

@@ -22,10 +22,6 @@ class PeriodFilesTest : public ReportFilesTest {
  protected:
   // Inserts the period record.
   void AddPeriodRecord(const PeriodValues& record);
-  // The files' records in key order, unpacked.
-  std::vector<AccountValues> Accounts();
-  std::vector<PeriodValues> PeriodRecords();
-  std::vector<TransactionValues> PendingTransactions();
   // The usual example: 100.00 aged before a 40.00 payment and a 25.00 charge (20.00 + 5.00
   // tax) were posted, so balance_30 60.00, period_payments 40.00, period_charges 25.00.
   void AddExampleAccount(const std::string& account_no = "A100");

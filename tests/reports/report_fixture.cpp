@@ -3,48 +3,19 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/record_engine.h"
-#include "records/period_file.h"
-#include "records/record_manager.h"
 #include "reports/report_questions.h"
-#include "shell/record_files.h"
 #include "shell/settings_files.h"
 #include "shell/start_up.h"
 
 namespace mxv::test {
 
 ReportFilesTest::ReportFilesTest() {
-  CreateRecordFile("MXVARACT.DAT", {kAccountRecordLength, false});
-  CreateRecordFile("MXVARTRN.DAT", {kTransactionRecordLength, true});
-  CreateRecordFile("MXVARPRD.DAT", {kPeriodRecordLength, true});
-  headless_.Install();
-  OpenRecordFiles();
   today = "12-22-2026";
   print_date.clear();
   company_lines = CompanyLines{};
   company_lines.lines[1] = "ACME HARDWARE SUPPLY";
   status_flags = StatusFlags{};
   WriteStatusFile();
-}
-
-ReportFilesTest::~ReportFilesTest() { CloseRecordFiles(); }
-
-void ReportFilesTest::AddAccount(const AccountValues& account) {
-  account_file.unpacked = account;
-  PackAccount();
-  AccountCall(kOpInsert);
-  ASSERT_EQ(record_status, 0) << account.account_no;
-}
-
-void ReportFilesTest::AddTransaction(const TransactionValues& transaction) {
-  transaction_file.unpacked = transaction;
-  PackTransaction();
-  TransactionCall(kOpInsert);
-  ASSERT_EQ(record_status, 0) << transaction.account_no;
-}
-
-std::string ReportFilesTest::StatusFileText() const {
-  return folder_.Read("MXVARSTA.DAT").value_or("<missing>");
 }
 
 const std::vector<std::string>& ReportFilesTest::OnlyJob() const {

@@ -90,7 +90,7 @@ TEST_F(ResetPeriodTest, EveryAccountAgesAndThePeriodFileEmpties) {
   status_flags.charges_report_printed = "Y";
   SetFlags("Y", "Y");
   std::vector<AccountValues> before = Accounts();
-  std::vector<TransactionValues> pending_before = PendingTransactions();
+  std::vector<TransactionValues> pending_before = Transactions();
   headless_.keyboard.Add("Y{Enter}");
   ResetPeriod();
 
@@ -107,8 +107,8 @@ TEST_F(ResetPeriodTest, EveryAccountAgesAndThePeriodFileEmpties) {
               b.period_charges + b.balance_30 + b.balance_60 + b.balance_90);
   }
   EXPECT_TRUE(PeriodRecords().empty());
-  ASSERT_EQ(PendingTransactions().size(), 1u);
-  EXPECT_EQ(PendingTransactions()[0].reference, pending_before[0].reference);
+  ASSERT_EQ(Transactions().size(), 1u);
+  EXPECT_EQ(Transactions()[0].reference, pending_before[0].reference);
   // The next period's report and statements are still to print.
   EXPECT_EQ(StatusFileText(), "\"Y\",\"N\",\"N\",\"N\",.01\r\n");
   EXPECT_EQ(QuestionsAsked(), std::vector<std::string>{kClearQuestion});

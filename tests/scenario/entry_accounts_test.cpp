@@ -33,17 +33,16 @@ TEST_F(EntryAccountsScenario, NewAccountShowsItsDefaultsAndIsStoredWithTheTypedO
 
   const std::vector<DumpRow> accounts = DumpRows(folder_, "MXVARACT.DAT");
   ASSERT_EQ(accounts.size(), 1u);
-  const DumpRow& a = accounts[0];
-  EXPECT_EQ(a.at("account_no"), "A100");
-  EXPECT_EQ(a.at("name"), "Smith Hardware");
-  EXPECT_EQ(a.at("tax_code"), "00");
-  EXPECT_EQ(a.at("label_flag"), "Y");
-  EXPECT_EQ(a.at("interest_flag"), "Y");
-  EXPECT_EQ(Amount(a, "balance_30"), 100);
-  EXPECT_EQ(Amount(a, "balance_60"), 50);
-  EXPECT_EQ(Amount(a, "balance_90"), 25);
-  EXPECT_EQ(Amount(a, "period_charges"), 0);
-  EXPECT_EQ(Amount(a, "period_payments"), 0);
+  ExpectFields(accounts[0], {{"account_no", "A100"},
+                             {"name", "Smith Hardware"},
+                             {"tax_code", "00"},
+                             {"label_flag", "Y"},
+                             {"interest_flag", "Y"}});
+  ExpectAmounts(accounts[0], {{"balance_30", 100},
+                              {"balance_60", 50},
+                              {"balance_90", 25},
+                              {"period_charges", 0},
+                              {"period_payments", 0}});
 }
 
 TEST_F(EntryAccountsScenario, TheSameNumberOpensTheChangeFormWhereEscKeepsAndF4WithYDeletes) {

@@ -34,32 +34,25 @@ TEST_F(EntryChargesScenario, ChargeShowsItsTotalIsStoredAndTheNextChargeStartsFr
 
   const std::vector<DumpRow> pending = DumpRows(folder_, "MXVARTRN.DAT");
   ASSERT_EQ(pending.size(), 1u);  // nothing for B999
-  const DumpRow& c = pending[0];
-  EXPECT_EQ(c.at("account_no"), "A100");
-  EXPECT_EQ(c.at("name"), "Smith Hardware");
-  EXPECT_EQ(c.at("type"), "C");
-  EXPECT_EQ(c.at("tax_code"), "07");
-  EXPECT_EQ(c.at("date"), "12-01-26");
-  EXPECT_EQ(c.at("reference"), "INV1");
-  EXPECT_EQ(c.at("description"), "Nails and screws");
-  EXPECT_EQ(Amount(c, "amount"), 10);
-  EXPECT_EQ(Amount(c, "tax_amount"), 0.6);
-  EXPECT_EQ(Amount(c, "other_amount"), 0);
+  ExpectFields(pending[0], {{"account_no", "A100"},
+                            {"name", "Smith Hardware"},
+                            {"type", "C"},
+                            {"tax_code", "07"},
+                            {"date", "12-01-26"},
+                            {"reference", "INV1"},
+                            {"description", "Nails and screws"}});
+  ExpectAmounts(pending[0], {{"amount", 10}, {"tax_amount", 0.6}, {"other_amount", 0}});
   EXPECT_EQ(folder_.Read("MXVARSTA.DAT"), "\"N\",\"Y\",\"N\",\"N\",.01\r\n");
 }
 
 TEST_F(EntryChargesScenario, ChangeScreenSkipsPaymentsWalksOnAndASaveLeadsToChargeEntry) {
+  // A payment for A100 first, then a charge each; the walk, and A100's charge changed and saved.
+  const std::string payment = "21" + PaymentOf("A100", "50") + "{Esc}5";
+  const std::string charges = "11" + ChargeOf("A100", "10") + ChargeOf("A200", "20") + "{Esc}";
   RunResult run = RunProgram(
-      folder_, kEntryTwoAccounts +
-                   "21A100{Enter}{Enter}{Enter}{Enter}50{F10}{Esc}5"  // a payment for A100 first
-                   "11A100{Enter}10{F10}A200{Enter}20{F10}{Esc}"     // then a charge each
-                   "2A100{Enter}{F6}{F6} "      // A100's charge, A200's, then none
-                   "A100{Enter}15{F10}{Esc}6{Esc}");  // changed and saved
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(TransactionsShown(run, "CHARGE CHANGES", 6, 11, 39),
-            (std::vector<std::string>{"A100     10.00", "A200     20.00", "A100     10.00"}));
-  EXPECT_EQ(ScreensWith(run, 20, " ACCOUNT NOT FOUND! ").size(), 1u);
-  EXPECT_EQ(Cells(ScreenAfterLast(run, "CHARGE CHANGES"), 7, 30, 20), "      CHARGES       ");
+      folder_, kEntryTwoAccounts + payment + charges + kChangeWalkFromA100 + "15{F10}{Esc}6{Esc}");
+  ExpectChangeWalkThenSave(run, {"CHARGE CHANGES", 6, 11, 39, "      CHARGES       "},
+                           {"A100     10.00", "A200     20.00", "A100     10.00"});
 
   const std::vector<DumpRow> pending = DumpRows(folder_, "MXVARTRN.DAT");
   ASSERT_EQ(pending.size(), 3u);

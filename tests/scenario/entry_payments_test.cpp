@@ -31,33 +31,25 @@ TEST_F(EntryPaymentsScenario, PaymentIsStoredWithoutTaxAndTheNextOneStartsWithou
 
   const std::vector<DumpRow> pending = DumpRows(folder_, "MXVARTRN.DAT");
   ASSERT_EQ(pending.size(), 1u);
-  const DumpRow& p = pending[0];
-  EXPECT_EQ(p.at("account_no"), "A100");
-  EXPECT_EQ(p.at("name"), "Smith Hardware");
-  EXPECT_EQ(p.at("type"), "P");
-  EXPECT_EQ(p.at("date"), "12-03-26");
-  EXPECT_EQ(p.at("reference"), "CHK12");
-  EXPECT_EQ(p.at("description"), "Payment");
-  EXPECT_EQ(p.at("tax_code"), "07");  // the account's
-  EXPECT_EQ(Amount(p, "amount"), 150);
-  EXPECT_EQ(Amount(p, "tax_amount"), 0);
-  EXPECT_EQ(Amount(p, "other_amount"), 0);
+  ExpectFields(pending[0], {{"account_no", "A100"},
+                            {"name", "Smith Hardware"},
+                            {"type", "P"},
+                            {"date", "12-03-26"},
+                            {"reference", "CHK12"},
+                            {"description", "Payment"},
+                            {"tax_code", "07"}});  // the account's
+  ExpectAmounts(pending[0], {{"amount", 150}, {"tax_amount", 0}, {"other_amount", 0}});
   EXPECT_EQ(folder_.Read("MXVARSTA.DAT"), "\"Y\",\"N\",\"N\",\"N\",.01\r\n");
 }
 
 TEST_F(EntryPaymentsScenario, ChangeScreenSkipsChargesWalksOnAndASaveLeadsToPaymentEntry) {
-  RunResult run = RunProgram(
-      folder_, kEntryTwoAccounts +
-                   "11A100{Enter}10{F10}{Esc}6"  // a charge for A100 first
-                   "21A100{Enter}{Enter}{Enter}{Enter}50{F10}"
-                   "A200{Enter}{Enter}{Enter}{Enter}60{F10}{Esc}"  // then a payment each
-                   "2A100{Enter}{F6}{F6} "                          // A100's, A200's, then none
-                   "A100{Enter}12-05-26{F10}{Esc}5{Esc}");          // its date changed
-  EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(TransactionsShown(run, "PAYMENT CHANGES", 8, 16, 69),
-            (std::vector<std::string>{"A100     50.00", "A200     60.00", "A100     50.00"}));
-  EXPECT_EQ(ScreensWith(run, 20, " ACCOUNT NOT FOUND! ").size(), 1u);
-  EXPECT_EQ(Cells(ScreenAfterLast(run, "PAYMENT CHANGES"), 7, 30, 20), "      PAYMENTS      ");
+  // A charge for A100 first, then a payment each; the walk, and A100's payment dated anew.
+  const std::string charge = "11" + ChargeOf("A100", "10") + "{Esc}6";
+  const std::string payments = "21" + PaymentOf("A100", "50") + PaymentOf("A200", "60") + "{Esc}";
+  RunResult run = RunProgram(folder_, kEntryTwoAccounts + charge + payments + kChangeWalkFromA100 +
+                                          "12-05-26{F10}{Esc}5{Esc}");
+  ExpectChangeWalkThenSave(run, {"PAYMENT CHANGES", 8, 16, 69, "      PAYMENTS      "},
+                           {"A100     50.00", "A200     60.00", "A100     50.00"});
 
   const std::vector<DumpRow> pending = DumpRows(folder_, "MXVARTRN.DAT");
   ASSERT_EQ(pending.size(), 3u);

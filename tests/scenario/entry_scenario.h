@@ -21,6 +21,20 @@ inline const std::string kEntryTwoAccounts =
     "{Enter}31A100{Enter}Smith Hardware{Enter}{Enter}{Enter}{Enter}{Enter}07{F10}"
     "A200{Enter}Jones Lumber{F10}{Esc}4";
 
+// On the charge-entry screen, from the account prompt back to it: a charge of the amount for the
+// account, every other field as it comes.
+inline std::string ChargeOf(const std::string& account_no, const std::string& amount) {
+  return account_no + "{Enter}" + amount + "{F10}";
+}
+// On the payment-entry screen likewise: date, reference and description as they come, then the
+// amount.
+inline std::string PaymentOf(const std::string& account_no, const std::string& amount) {
+  return account_no + "{Enter}{Enter}{Enter}{Enter}" + amount + "{F10}";
+}
+// From the charges or payments menu: Changes, A100's first transaction of the type, F6 on to
+// A200's and past the last (the not-found box, dismissed), then A100's again, waiting in the form.
+inline const std::string kChangeWalkFromA100 = "2A100{Enter}{F6}{F6} A100{Enter}";
+
 // A fresh data folder with the company file, and both transaction reports marked printed.
 class EntryScenario : public testing::Test {
  protected:
@@ -79,6 +93,25 @@ inline std::string ScreenAfterLast(const RunResult& run, const std::string& text
   return "";
 }
 
+// Where a change form shows a transaction, and the entry screen a save on it leads to.
+struct ChangeForm {
+  std::string name;  // on row 2
+  int account_row, amount_row, amount_col;
+  std::string entry_title;  // the 20 cells from row 7, column 30
+};
+
+// A run through kChangeWalkFromA100 that saved on the form: it ended well, the form showed the
+// transactions in order, the walk past the last one met the not-found box once, and the entry
+// screen followed the save.
+inline void ExpectChangeWalkThenSave(const RunResult& run, const ChangeForm& form,
+                                     const std::vector<std::string>& shown) {
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(TransactionsShown(run, form.name, form.account_row, form.amount_row, form.amount_col),
+            shown);
+  EXPECT_EQ(ScreensWith(run, 20, " ACCOUNT NOT FOUND! ").size(), 1u);
+  EXPECT_EQ(Cells(ScreenAfterLast(run, form.name), 7, 30, 20), form.entry_title);
+}
+
 // One dumped record: field name to value, the value without the blanks that pad it.
 using DumpRow = std::map<std::string, std::string>;
 
@@ -129,6 +162,15 @@ inline std::vector<DumpRow> DumpRows(const DataFolder& folder, const std::string
 // A dumped amount as a number.
 inline double Amount(const DumpRow& row, const std::string& field) {
   return std::stod(row.at(field));
+}
+
+// Expects the record's text fields to hold these values, naming each field that differs.
+inline void ExpectFields(const DumpRow& row, const std::map<std::string, std::string>& texts) {
+  for (const auto& [field, text] : texts) EXPECT_EQ(row.at(field), text) << field;
+}
+// Expects the record's amounts to be these numbers, naming each field that differs.
+inline void ExpectAmounts(const DumpRow& row, const std::map<std::string, double>& amounts) {
+  for (const auto& [field, amount] : amounts) EXPECT_EQ(Amount(row, field), amount) << field;
 }
 
 }  // namespace mxv::test

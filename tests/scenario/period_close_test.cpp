@@ -1,23 +1,16 @@
 // The period close run by the whole program from the period menu: a complete close, a close
 // killed with SIGKILL part-way and one that meets a full disk leave every file either as it
 // was or closed once, never in between.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "killed_run.h"
 #include "posting_folder.h"
-#include "records/period_file.h"
-#include "records/record_manager.h"
+#include "records/account_file.h"
 #include "records/transaction_file.h"
-#include "shell/record_files.h"
 #include "support/scenario.h"
 
 namespace mxv::test {
@@ -39,20 +32,12 @@ void FillPeriod(const DataFolder& folder, int accounts, int period_records,
     filled.back().period_charges = kCharges;
     filled.back().period_payments = kPayments;
   }
-  FillFolder(folder, filled, {PendingRecord("A100000", "C", 12)}, status_line);
-  CurrentDirectory in_folder(folder.path());
-  OpenRecordFiles();
-  AccountCall(kOpBeginTransaction);
+  std::vector<TransactionValues> posted;
   for (int i = 0; i < period_records; ++i) {
-    transaction_file.unpacked =
-        PendingRecord("A" + std::to_string(100000 + i % accounts), i % 3 ? "C" : "P", 1 + i % 7);
-    PackPeriodFromTransaction();
-    PeriodCall(kOpInsert);
-    if (record_status != 0) throw std::runtime_error("cannot insert a period record");
+    posted.push_back(
+        PendingRecord("A" + std::to_string(100000 + i % accounts), i % 3 ? "C" : "P", 1 + i % 7));
   }
-  AccountCall(kOpEndTransaction);
-  if (record_status != 0) throw std::runtime_error("the period records did not commit");
-  CloseRecordFiles();
+  FillFolder(folder, filled, {PendingRecord("A100000", "C", 12)}, status_line, posted);
 }
 
 // Whether the totals are those of the folder before any close, or after exactly one.
@@ -78,33 +63,6 @@ TEST(PeriodCloseScenario, ResetPeriodEmptiesThePeriodAndAgesEveryAccountOnce) {
   EXPECT_TRUE(ClosedOnce(after, 30));
   EXPECT_EQ(after.pending_charges, 1);  // pending work goes on into the next period
   EXPECT_EQ(folder.Read("MXVARSTA.DAT"), "\"Y\",\"Y\",\"N\",\"N\",.01\r\n");
-}
-
-// The bytes the folder's rollback journals hold: they grow from the first write of a batch.
-std::uintmax_t JournalBytes(const DataFolder& folder) {
-  std::uintmax_t bytes = 0;
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path(), ignored)) {
-    if (entry.path().filename().string().ends_with("-journal")) bytes += entry.file_size(ignored);
-  }
-  return bytes;
-}
-
-// Runs the program with the keys and kills it once the journals hold at least kill_at bytes;
-// true when it was killed, false when it ended first.
-bool RunAndKill(const DataFolder& folder, const std::string& keys, std::uintmax_t kill_at) {
-  const pid_t pid = StartProgram(folder, keys);
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  for (;;) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return false;
-    if (JournalBytes(folder) >= kill_at || std::chrono::steady_clock::now() > give_up) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
 }
 
 TEST(PeriodCloseScenario, AKilledCloseLeavesEveryFileAsBeforeOrClosedOnce) {

@@ -1,17 +1,12 @@
 // The whole program killed with SIGKILL in the middle of Process Charges or Process Payments:
 // after a restart every pending record is either still pending or posted exactly once.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <filesystem>
 #include <ostream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "killed_run.h"
 #include "posting_folder.h"
 #include "support/scenario.h"
 
@@ -50,34 +45,6 @@ Entered FillWithPending(const DataFolder& folder) {
   }
   FillFolder(folder, accounts, pending, StatusLine("Y", "Y"));
   return entered;
-}
-
-// The bytes the folder's rollback journals hold: they grow from the first write of a batch.
-std::uintmax_t JournalBytes(const DataFolder& folder) {
-  std::uintmax_t bytes = 0;
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path(), ignored)) {
-    const std::string name = entry.path().filename().string();
-    if (name.ends_with("-journal")) bytes += entry.file_size(ignored);
-  }
-  return bytes;
-}
-
-// Runs the program with the keys and kills it once the journals hold at least kill_at bytes;
-// true when it was killed, false when it ended first.
-bool RunAndKill(const DataFolder& folder, const std::string& keys, std::uintmax_t kill_at) {
-  const pid_t pid = StartProgram(folder, keys);
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  for (;;) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return false;
-    if (JournalBytes(folder) >= kill_at || std::chrono::steady_clock::now() > give_up) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
 }
 
 struct CrashCase {

@@ -1,26 +1,16 @@
 #include "posting_folder.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <fstream>
 #include <stdexcept>
 
-#include "platform/record_engine.h"
 #include "processing/record_batch.h"
 #include "records/period_file.h"
 #include "records/record_manager.h"
 #include "shell/record_files.h"
+#include "support/record_files_fixture.h"
 
 namespace mxv::test {
 
 namespace {
-
-#ifdef MXV_BUILD_DIR
-const std::string kBuildDir = MXV_BUILD_DIR;
-#else
-const std::string kBuildDir = "build";
-#endif
 
 const std::string kCompanyFile = "\"ACME Supply\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
 
@@ -36,11 +26,10 @@ std::string StatusLine(const std::string& charges_printed, const std::string& pa
 }
 
 void FillFolder(const DataFolder& folder, const std::vector<AccountValues>& accounts,
-                const std::vector<TransactionValues>& pending, const std::string& status_line) {
+                const std::vector<TransactionValues>& pending, const std::string& status_line,
+                const std::vector<TransactionValues>& posted) {
   CurrentDirectory in_folder(folder.path());
-  CreateRecordFile("MXVARACT.DAT", {kAccountRecordLength, false});
-  CreateRecordFile("MXVARTRN.DAT", {kTransactionRecordLength, true});
-  CreateRecordFile("MXVARPRD.DAT", {kPeriodRecordLength, true});
+  CreateRecordFiles();
   OpenRecordFiles();
   {
     RecordBatch batch;
@@ -53,6 +42,11 @@ void FillFolder(const DataFolder& folder, const std::vector<AccountValues>& acco
       transaction_file.unpacked = transaction;
       PackTransaction();
       Insert(TransactionCall, "a transaction");
+    }
+    for (const TransactionValues& transaction : posted) {
+      transaction_file.unpacked = transaction;
+      PackPeriodFromTransaction();
+      Insert(PeriodCall, "a period record");
     }
     batch.Commit();
   }
@@ -89,40 +83,8 @@ FolderTotals ReadTotals(const DataFolder& folder) {
   return totals;
 }
 
-pid_t StartProgram(const DataFolder& folder, const std::string& keys) {
-  const std::string keys_path = folder.scratch() + "/keys.txt";
-  {
-    std::ofstream out(keys_path, std::ios::binary | std::ios::trunc);
-    out << keys;
-    if (!out.flush()) throw std::runtime_error("cannot write " + keys_path);
-  }
-  std::vector<std::string> args = {kBuildDir + "/mxvar_headless", "--keys", keys_path};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const std::string& data = folder.path();
-  pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    if (chdir(data.c_str()) != 0) _exit(126);
-    int null_fd = open("/dev/null", O_RDWR);
-    if (null_fd >= 0) {
-      dup2(null_fd, STDIN_FILENO);
-      dup2(null_fd, STDOUT_FILENO);
-    }
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
-}
-
 AccountValues AgedAccount(const std::string& account_no, double b90, double b60, double b30) {
-  AccountValues account;
-  account.account_no = account_no;
-  account.name = "Customer " + account_no;
-  account.tax_code = "07";
-  account.label_flag = "Y";
-  account.interest_flag = "Y";
+  AccountValues account = Account(account_no, "Customer " + account_no);
   account.balance_90 = b90;
   account.balance_60 = b60;
   account.balance_30 = b30;

@@ -2,8 +2,6 @@
 // Data folders for whole-program runs of the posting and interest runs: record files filled
 // in-process through the record store (thousands of records in one batch load in a moment),
 // the settings files written, and the files' totals read back after the program is gone.
-#include <sys/types.h>
-
 #include <string>
 #include <vector>
 
@@ -16,10 +14,12 @@ namespace mxv::test {
 // Charges flag, payments flag, both others "N", rate .01: a status file line.
 std::string StatusLine(const std::string& charges_printed, const std::string& payments_printed);
 
-// Creates the three record files in the folder and fills them; writes the status line and a
-// company file so that the program goes straight to its main menu.
+// Creates the three record files in the folder and fills them in one batch, posted going to the
+// period file as posting writes it; writes the status line and a company file so that the
+// program goes straight to its main menu.
 void FillFolder(const DataFolder& folder, const std::vector<AccountValues>& accounts,
-                const std::vector<TransactionValues>& pending, const std::string& status_line);
+                const std::vector<TransactionValues>& pending, const std::string& status_line,
+                const std::vector<TransactionValues>& posted = {});
 
 // What the folder's record files hold, summed.
 struct FolderTotals {
@@ -33,9 +33,6 @@ struct FolderTotals {
 // Opens the folder's record files in-process (rolling back what a killed run left), sums them
 // and closes them again.
 FolderTotals ReadTotals(const DataFolder& folder);
-
-// Starts build/mxvar_headless in the folder with the key script, without waiting for it.
-pid_t StartProgram(const DataFolder& folder, const std::string& keys);
 
 // An account with these aged amounts, interest mark "Y".
 AccountValues AgedAccount(const std::string& account_no, double b90, double b60, double b30);

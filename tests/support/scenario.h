@@ -1,6 +1,8 @@
 #pragma once
 // Whole-program scenario runs: a fresh data folder, the headless program run in it as a fresh
 // process with a key script and a fixed date, and what came out (screens, print, files).
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -59,6 +61,9 @@ struct RunResult {
 RunResult RunProgram(const DataFolder& folder, const RunOptions& options);
 // Shorthand: the key script and the default date.
 RunResult RunProgram(const DataFolder& folder, const std::string& keys);
+// Starts build/mxvar_headless in the folder with the key script (the clock's default date, no
+// screens kept) without waiting for it; the caller waits for the process.
+pid_t StartProgram(const DataFolder& folder, const std::string& keys);
 
 // Row 1-25 of a screen text (UTF-8, 80 characters).
 std::string ScreenRow(const std::string& screen_text, int row);

@@ -56,7 +56,9 @@ struct Spawn {
   std::string error_path;         // standard error to this file, when given
 };
 
-int Run(const Spawn& spawn) {
+// Starts the child process without waiting for it; when spawn.output is given, *output_fd is
+// the read end of the child's standard output.
+pid_t Start(const Spawn& spawn, int* output_fd) {
   // Everything the child needs is prepared before fork: only async-signal-safe calls after it.
   std::vector<std::string> env_text;
   for (char** e = environ; *e; ++e)
@@ -101,20 +103,35 @@ int Run(const Spawn& spawn) {
   if (error_fd >= 0) close(error_fd);
   if (spawn.output) {
     close(out_pipe[1]);
-    char buffer[4096];
-    for (;;) {
-      ssize_t n = read(out_pipe[0], buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      spawn.output->append(buffer, static_cast<std::size_t>(n));
-    }
-    close(out_pipe[0]);
+    *output_fd = out_pipe[0];
   }
+  return pid;
+}
+
+// Waits for the child to end; its exit status, or 128 + signal.
+int Wait(pid_t pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) Fail("waitpid");
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
   return WEXITSTATUS(status);
+}
+
+// Runs the child to its end, collecting its standard output when asked; its status as Wait's.
+int Run(const Spawn& spawn) {
+  int output_fd = -1;
+  const pid_t pid = Start(spawn, &output_fd);
+  if (spawn.output) {
+    char buffer[4096];
+    for (;;) {
+      ssize_t n = read(output_fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      spawn.output->append(buffer, static_cast<std::size_t>(n));
+    }
+    close(output_fd);
+  }
+  return Wait(pid);
 }
 
 // The screens of a --screens dump: 25-line texts, each after its "=== screen N ===" line.
@@ -201,6 +218,15 @@ RunResult RunProgram(const DataFolder& folder, const RunOptions& options) {
     throw std::runtime_error("the program left no screens (status " +
                              std::to_string(result.exit_status) + "): " + result.error_output);
   return result;
+}
+
+pid_t StartProgram(const DataFolder& folder, const std::string& keys) {
+  const std::string keys_path = folder.scratch() + "/keys.txt";
+  WriteFile(keys_path, keys);
+  Spawn spawn;
+  spawn.argv = {kBuildDir + "/mxvar_headless", "--keys", keys_path};
+  spawn.folder = folder.path();
+  return Start(spawn, nullptr);
 }
 
 RunResult RunProgram(const DataFolder& folder, const std::string& keys) {

@@ -1,0 +1,18 @@
+#include "reports/report_job.h"
+
+#include "reports/print_screens.h"
+#include "reports/report_frame.h"
+#include "shell/settings_files.h"
+
+namespace mxv {
+
+void RunReportJob(bool (*pages)(), std::string* printed_flag) {
+  if (!RunPrintJob(pages)) return;
+  if (printed_flag) {
+    *printed_flag = "Y";
+    WriteStatusFile();
+  }
+  ClearReportScreen();
+}
+
+}  // namespace mxv
