@@ -63,10 +63,11 @@ std::string InputField(const std::string& default_text, int row, int col, int ma
       result = "!";
       break;
     }
-    if (buffer.empty()) {  // the first key typed clears the default away, accepted or not
+    if (buffer.empty()) {  // the first key typed clears the default away, accepted or not,
+                           // all of a longer one, so no tail of it reads as part of the reply
       s.Locate(row, col);
       s.SetColours(0, 7);
-      s.Print(blank_field);
+      s.Print(std::string(std::max(blank_field.size(), default_text.size()), ' '));
       s.SetColours(15, 0);
       s.Locate(row, col);
     }

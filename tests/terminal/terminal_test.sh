@@ -10,23 +10,11 @@
 # Exits 77 (skipped) when tmux is missing.
 set -euo pipefail
 
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
+source "$(dirname "$0")/tmux_lib.sh"
 demo=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 case_name=$2
+tmux_lib_setup "terminal-$case_name"
 
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-export TERM=${TERM:-xterm}
-unset MXV_PRINTER TMUX
-
-work=$(mktemp -d)
-socket="mxv-terminal-$case_name-$$"
-inner_term=tmux-256color
-infocmp "$inner_term" >/dev/null 2>&1 || inner_term=screen-256color
-cat >"$work/tmux.conf" <<EOF
-set -g default-terminal $inner_term
-set -g status off
-set -g remain-on-exit on
-EOF
 # Runs the demo in DIR with the given VAR=VALUE settings, noting the terminal modes before and
 # after, its process id, its standard error and its exit status.
 cat >"$work/run.sh" <<'EOF'
@@ -41,22 +29,6 @@ stty -g >after
 exec sleep 600
 EOF
 
-tm() { tmux -L "$socket" -f "$work/tmux.conf" "$@"; }
-cleanup() {
-  tm kill-server >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
-check() {  # check WHAT ACTUAL EXPECTED
-  if [[ "$2" == "$3" ]]; then echo "ok: $1"; else fail "$1: got '$2', expected '$3'"; fi
-}
-
 # start NAME WIDTH HEIGHT [VAR=VALUE...]: the demo in its own session and folder.
 start() {
   local name=$1 width=$2 height=$3
@@ -64,43 +36,8 @@ start() {
   mkdir -p "$work/$name"
   tm new-session -d -s "$name" -x "$width" -y "$height" sh "$work/run.sh" "$work/$name" "$demo" "$@"
 }
-screen_of() { tm capture-pane -p -t "$1"; }
-row_of() { screen_of "$1" | sed -n "${2}p"; }
-pane() { tm display-message -p -t "$1" "$2"; }
-
-# Polls (at most 10 s) until row ROW of NAME is TEXT (trailing blanks not counted).
-wait_for_row() {
-  local name=$1 row=$2 text=$3
-  for _ in $(seq 100); do
-    [[ "$(row_of "$name" "$row")" == "$text" ]] && return 0
-    sleep 0.1
-  done
-  fail "row $row of $name never became '$text'"
-  screen_of "$name"
-  return 1
-}
-# Polls (at most 10 s) until FILE exists and is not empty.
-wait_for_file() {
-  for _ in $(seq 100); do
-    [[ -s "$1" ]] && return 0
-    sleep 0.1
-  done
-  fail "$1 never appeared"
-  return 1
-}
-# Polls (at most 10 s) until FORMAT of NAME's pane gives VALUE.
-wait_for_pane() {
-  for _ in $(seq 100); do
-    [[ "$(pane "$1" "$2")" == "$3" ]] && return 0
-    sleep 0.1
-  done
-  fail "$2 of $1 never became $3 (is $(pane "$1" "$2"))"
-  return 1
-}
 # The demo draws top to bottom, so once the last shadow row is whole the window above it is too.
 wait_for_window() { wait_for_row "$1" 13 "$(spaces 17)$(repeat "█" 40)"; }
-repeat() { local text=$1 n=$2 out="" i; for ((i = 0; i < n; i++)); do out+=$text; done; printf '%s' "$out"; }
-spaces() { repeat " " "$1"; }
 
 # The demo's window: top 5, left 20, 8 rows by 40 columns; its code-3 shadow covers columns 18-19
 # of rows 6-13 and row 13 from column 18 over 40 columns.
@@ -252,8 +189,4 @@ case "$case_name" in
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 
-if ((failures > 0)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+tmux_lib_finish

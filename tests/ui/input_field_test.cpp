@@ -111,6 +111,13 @@ TEST_F(InputFieldTest, ALongerDefaultIsShownWhole) {
   EXPECT_EQ(FieldText(h.display.snapshots.at(0), 6), "ABCDEF");
 }
 
+TEST_F(InputFieldTest, TheFirstKeyBlanksALongerDefaultWhole) {
+  // The interest rate's default " 0.010" is longer than its 5-character field.
+  EXPECT_EQ(Run(" 0.010", 5, kInputUpper, ".02{Enter}"), ".02");
+  EXPECT_EQ(FieldText(screen(), 7), ".02    ");
+  EXPECT_EQ(screen().At(kRow, kCol + 5), (Cell{' ', kFieldAttr}));
+}
+
 TEST_F(InputFieldTest, EscHidesTheCursorAfterWhatWasTyped) {
   EXPECT_EQ(Run("", 6, kInputFree, "abc{Esc}"), "!");
   EXPECT_EQ(screen().cursor_col, kCol + 3);

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The real mxvar ending on a fatal message: a missing record file at start, a printer that
+# cannot be written in the middle of the work. Each time the message stays readable in the
+# terminal after the end, the terminal is given back and nothing typed before is lost.
+#   fatal_paths_test.sh MXVAR MXVFILE        (exits 77, skipped, without tmux)
+set -euo pipefail
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_setup fatal-paths "$1" "$2"
+printf '"ACME SUPPLY CO","","","","","",""\r\n' >"$data/MXVARCNM.DAT"
+
+# The transaction file missing: the title, then the message, and the end.
+mv "$data/MXVARTRN.DAT" "$work/MXVARTRN.DAT"
+start_program
+await 22 25 "Press any key to continue..."
+press Enter
+wait_for_file "$state/rc" || die "mxvar did not end without its transaction file"
+end_program 1
+# The message goes to standard error once the terminal is back, where it stays readable.
+check "the message after the end" "$(cat "$state/err")" "MXVARTRN.DAT FILE NOT FOUND!"
+check "the account file is closed again" "$("$mxvfile" dump "$data/MXVARACT.DAT" | head -c 10)" "account_no"
+mv "$work/MXVARTRN.DAT" "$data/MXVARTRN.DAT"
+
+# A printer that cannot be written: an account and a charge entered, then the listing asked for.
+print_file=$work/no-such-folder/printer.txt
+start_program
+await 22 25 "Press any key to continue..."
+press Enter
+await 13 30 "1. Charges Menu"
+press 3
+await 13 37 "[ ACCOUNTS MENU ]"
+press 1
+await 13 22 " Account No.  " 13 36
+typein "A100"; press Enter
+await 9 27 "New Account" 9 27
+typein "ADAMS HARDWARE SUPPLY"
+press F10
+await 13 22 " Account No.  " 13 36
+press Escape
+await 13 37 "[ ACCOUNTS MENU ]"
+press 4
+await 13 30 "1. Charges Menu"
+press 1
+await 13 37 "[ CHARGES MENU ]"
+press 1
+await 13 22 " Account No.  " 13 36
+typein "A100"; press Enter
+await 4 40 "A100" 16 10
+typein "25"; press Enter
+press F10
+await 13 22 " Account No.  " 13 36
+press Escape
+await 13 37 "[ CHARGES MENU ]"
+press 4
+wait_for_file "$state/rc" || die "mxvar did not end on the printer failure"
+end_program 1
+check "the message after the end" "$(head -1 "$state/err")" "DEVICE NOT READY ERROR!"
+check "the account kept" "$("$mxvfile" dump "$data/MXVARACT.DAT" | tail -n +2 | cut -d, -f1,2)" "A100,ADAMS HARDWARE SUPPLY"
+check "the charge kept" "$("$mxvfile" dump "$data/MXVARTRN.DAT" | tail -n +2 | cut -d, -f1,6,7)" "A100,25,C"
+check_status_file '"N","N","N","N",.01'
+
+# The terminal closed in the middle of a charge: the program ends through its closing path, the
+# charge half typed is not stored, and the folder can be used again at once.
+print_file=$work/printer.txt
+start_program
+await 22 25 "Press any key to continue..."
+press Enter
+await 13 30 "1. Charges Menu"
+press 1
+await 13 37 "[ CHARGES MENU ]"
+press 1
+await 13 22 " Account No.  " 13 36
+typein "A100"; press Enter
+await 4 40 "A100" 16 10
+typein "99"
+pid=$(cat "$state/pid")
+tm kill-pane -t "$session"
+session=""
+for _ in $(seq "$wait_tries"); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+check "mxvar ended with its terminal" "$(kill -0 "$pid" 2>/dev/null && echo running || echo ended)" "ended"
+check "the half-typed charge not stored" "$("$mxvfile" dump "$data/MXVARTRN.DAT" | tail -n +2 | cut -d, -f1,6,7)" "A100,25,C"
+start_program
+await 22 25 "Press any key to continue..."
+press Enter
+await 13 30 "1. Charges Menu"
+press Escape
+end_program 0
+
+tmux_lib_finish
