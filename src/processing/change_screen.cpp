@@ -27,10 +27,10 @@ void ReadNextTransaction() {
   TransactionCall(kOpGetNext);
 }
 
-// From the transaction just read (status in record_status), on to the first of the type;
-// true when one was found before the end of the file.
-bool SkipToType(char type) {
-  while (record_status == 0 && RecordType() != type) ReadNextTransaction();
+// From the transaction just read (status in record_status), past those of the passed-over
+// type; true when one was found before the end of the file.
+bool SkipPassedOver(char passed_over) {
+  while (record_status == 0 && RecordType() == passed_over) ReadNextTransaction();
   return record_status == 0;
 }
 
@@ -63,7 +63,7 @@ void RunChangeScreen(const ChangeScreen& change) {
     TransactionCall(kOpGetEqual);
     FormEnd end = FormEnd::kNext;
     while (end == FormEnd::kNext) {
-      if (!SkipToType(change.type)) {
+      if (!SkipPassedOver(change.passed_over)) {
         ShowAccountNotFound();
         break;
       }
@@ -72,8 +72,6 @@ void RunChangeScreen(const ChangeScreen& change) {
     }
     if (end == FormEnd::kDelete && AskDeleteRecord()) {
       TransactionCall(kOpDelete);
-      // The printed report still lists what was deleted.
-      MarkReportNotPrinted(*change.report_printed);
     } else if (end == FormEnd::kSave) {
       UpdateTransaction(change);
       MarkReportNotPrinted(*change.report_printed);

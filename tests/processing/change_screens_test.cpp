@@ -4,6 +4,7 @@
 #include "entry_fixture.h"
 #include "processing/charge_changes.h"
 #include "processing/payment_changes.h"
+#include "shell/settings_files.h"
 
 namespace mxv::test {
 namespace {
@@ -68,7 +69,7 @@ struct WalkCase {
 
 class ChangeWalkTest : public ChangeScreensTest, public testing::WithParamInterface<WalkCase> {};
 
-TEST_P(ChangeWalkTest, ShowsOnlyItsTypeWalkingOnIntoFollowingAccountsUntilNotFound) {
+TEST_P(ChangeWalkTest, PassesOverTheOtherTypeWalkingOnIntoFollowingAccountsUntilNotFound) {
   const WalkCase& c = GetParam();
   std::string keys = std::string(c.start) + "{Enter}";
   for (std::size_t i = 0; i < c.shown.size(); ++i) keys += "{F6}";
@@ -130,28 +131,41 @@ TEST_F(ChangeScreensTest, SavedPaymentChangeKeepsItsAmountAndTaxCodeAndGoesOnToP
 struct DeleteCase {
   const ChangeScreen* screen;
   std::vector<std::string> left;
-  const char* status_after;
 };
 
 class ChangeDeleteTest : public ChangeScreensTest,
                          public testing::WithParamInterface<DeleteCase> {};
 
-// The printed report listed what was deleted, so it is marked not printed.
-TEST_P(ChangeDeleteTest, F4AndYDeletesTheOneShownAndMarksItsReportNotPrinted) {
+TEST_P(ChangeDeleteTest, F4AndYDeletesTheOneShownAndLeavesTheReportFlagsAlone) {
+  const std::string status_before = StatusFileText();
   Keys("A100{Enter}{F4}Y{Enter}{Esc}");
   GetParam().screen->run();
   EXPECT_EQ(Left(), GetParam().left);
-  EXPECT_EQ(StatusFileText(), GetParam().status_after);
+  EXPECT_EQ(StatusFileText(), status_before);
+  EXPECT_EQ(status_flags.charges_report_printed, "Y");
+  EXPECT_EQ(status_flags.payments_report_printed, "Y");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ChangeScreens, ChangeDeleteTest,
-    testing::Values(DeleteCase{&kChargeChanges,
-                               {"A100 P 50", "A200 C 20", "A300 P 30"},
-                               "\"N\",\"Y\",\"N\",\"N\",.01\r\n"},
-                    DeleteCase{&kPaymentChanges,
-                               {"A100 C 10", "A200 C 20", "A300 P 30"},
-                               "\"Y\",\"N\",\"N\",\"N\",.01\r\n"}));
+    testing::Values(DeleteCase{&kChargeChanges, {"A100 P 50", "A200 C 20", "A300 P 30"}},
+                    DeleteCase{&kPaymentChanges, {"A100 C 10", "A200 C 20", "A300 P 30"}}));
+
+// Posting counts a record of any other type as a charge and as a payment, so both change
+// screens show it too.
+TEST_F(ChangeScreensTest, ARecordOfAnyOtherTypeShowsOnBothScreens) {
+  AddTransaction(Pending("A300", "X", 40));
+  for (const auto& [screen, shown] :
+       {std::pair{&kChargeChanges, std::vector<std::string>{"A300     40.00"}},
+        std::pair{&kPaymentChanges, std::vector<std::string>{"A300     30.00", "A300     40.00"}}}) {
+    headless_.display.snapshots.clear();
+    std::string keys = "A300{Enter}";
+    for (std::size_t i = 0; i < shown.size(); ++i) keys += "{F6}";
+    Keys(keys + " {Esc}");
+    screen->run();
+    EXPECT_EQ(Shown(*screen), shown);
+  }
+}
 
 TEST_F(ChangeScreensTest, LeavingWithEscOrF8OrARefusedDeleteWritesNothing) {
   const std::string status_before = StatusFileText();
