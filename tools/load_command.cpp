@@ -16,9 +16,9 @@ const char* const kLoadHelp =
     "Adds the rows of the CSV file to the record file FILE, all in one batch. The first row\n"
     "names the columns: every field name that 'mxvfile dump FILE' prints, in any order.\n"
     "Every row is checked before anything is written: text must fit its field in code page\n"
-    "437, amounts are decimal numbers (empty is 0), flags Y or N (empty is Y), dates\n"
-    "MM-DD-YY, types C or P, and the account file's account numbers must be new and not\n"
-    "repeated. When any row is bad nothing is loaded, and each bad row is named with its\n"
+    "437 (dates too, as the screens take them), amounts are decimal numbers (empty is 0),\n"
+    "flags Y or N (empty is Y), types C or P, and the account file's account numbers must be\n"
+    "new and not repeated. When any row is bad nothing is loaded, and each bad row is named with its\n"
     "reason. A spreadsheet's CSV (UTF-8 with or without a byte order mark, CR LF or LF line\n"
     "ends, quoted fields) loads as it is.\n";
 

@@ -41,14 +41,6 @@ std::optional<std::string> StoreLetter(std::string_view value, const FieldLayout
   return std::nullopt;
 }
 
-bool IsTwoDigits(std::string_view text, int low, int high) {
-  if (text.size() != 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
-      !std::isdigit(static_cast<unsigned char>(text[1])))
-    return false;
-  int n = (text[0] - '0') * 10 + (text[1] - '0');
-  return n >= low && n <= high;
-}
-
 std::optional<std::string> StoreText(std::string_view value, const FieldLayout& field,
                                      std::string& record) {
   for (unsigned char c : value)
@@ -59,11 +51,6 @@ std::optional<std::string> StoreText(std::string_view value, const FieldLayout& 
   if (static_cast<int>(text.size()) > field.width)
     return Quoted(value) + " is " + std::to_string(text.size()) + " characters long, at most " +
            std::to_string(field.width) + " fit";
-  if (field.kind == FieldKind::kDate && !(text.size() == 8 && text[2] == '-' && text[5] == '-' &&
-                                          IsTwoDigits(text.substr(0, 2), 1, 12) &&
-                                          IsTwoDigits(text.substr(3, 2), 1, 31) &&
-                                          IsTwoDigits(text.substr(6, 2), 0, 99)))
-    return Quoted(value) + " is not a date as MM-DD-YY";
   WriteText(record, field.offset, field.width, text);
   return std::nullopt;
 }
@@ -83,7 +70,6 @@ std::string FieldText(const std::string& record, const FieldLayout& field) {
     case FieldKind::kFlag:
       return ReadFlag(record, field.offset);
     case FieldKind::kText:
-    case FieldKind::kDate:
     case FieldKind::kEntryType:
       break;
   }
@@ -102,7 +88,6 @@ std::optional<std::string> StoreFieldText(std::string_view value, const FieldLay
     case FieldKind::kEntryType:
       return StoreLetter(value, field, record, "CP", "", "C (charge) or P (payment)");
     case FieldKind::kText:
-    case FieldKind::kDate:
       break;
   }
   return StoreText(value, field, record);

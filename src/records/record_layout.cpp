@@ -34,7 +34,7 @@ const RecordLayout& TransactionLayout() {
   static const RecordLayout layout{"MXVARTRN.DAT", kTransactionRecordLength, true,
                                    {{"account_no", at::kAccountNo, 12, FieldKind::kText},
                                     {"name", at::kName, 35, FieldKind::kText},
-                                    {"date", at::kDate, 8, FieldKind::kDate},
+                                    {"date", at::kDate, 8, FieldKind::kText},
                                     {"reference", at::kReference, 8, FieldKind::kText},
                                     {"description", at::kDescription, 42, FieldKind::kText},
                                     {"amount", at::kAmount, 8, FieldKind::kAmount},
@@ -49,7 +49,7 @@ const RecordLayout& PeriodLayout() {
   namespace at = period_offset;
   static const RecordLayout layout{"MXVARPRD.DAT", kPeriodRecordLength, true,
                                    {{"account_no", at::kAccountNo, 12, FieldKind::kText},
-                                    {"date", at::kDate, 8, FieldKind::kDate},
+                                    {"date", at::kDate, 8, FieldKind::kText},
                                     {"reference", at::kReference, 8, FieldKind::kText},
                                     {"other_amount", at::kOtherAmount, 8, FieldKind::kAmount},
                                     {"description", at::kDescription, 42, FieldKind::kText},

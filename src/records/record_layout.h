@@ -10,7 +10,6 @@ enum class FieldKind {
   kText,       // characters, left-justified and padded with blanks
   kAmount,     // 8-byte little-endian double
   kFlag,       // "Y" or "N"; only "N" counts as no
-  kDate,       // text, MM-DD-YY
   kEntryType,  // text, "C" charge or "P" payment
 };
 

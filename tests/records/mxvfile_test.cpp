@@ -203,28 +203,27 @@ TEST_F(MxvfileTest, AHeaderThatDoesNotNameTheFieldsLoadsNothing) {
   EXPECT_EQ(Mxvfile("dump MXVARACT.DAT").out, kAccountHeader + "\r\n");
 }
 
+// Dates are free text on the screens, so any that fits loads as it is.
 TEST_F(MxvfileTest, TransactionsLoadInEntryOrderWithTheirChecks) {
   ASSERT_EQ(Mxvfile("init").status, 0);
   const std::string header =
       "account_no,name,date,reference,description,amount,type,tax_amount,other_amount,tax_code";
   Write("bad.csv", header + "\n1001,Smith,12-22-26,,Purchases,10,C,0,0,07\n" +
-                       "1001,Smith,13-01-26,,Purchases,10,X,0,0,07\n");
+                       "1001,Smith,12-01-26,,Purchases,10,X,0,0,07\n");
   ToolRun bad = Mxvfile("load MXVARTRN.DAT bad.csv");
   EXPECT_NE(bad.status, 0);
-  EXPECT_NE(bad.err.find("row 3: date \"13-01-26\" is not a date as MM-DD-YY"), std::string::npos)
-      << bad.err;
   EXPECT_NE(bad.err.find("row 3: type \"X\" is not C (charge) or P (payment)"), std::string::npos)
       << bad.err;
-  const std::string rows = "2000,Jones,12-01-26,R1,second account,5,C,0.35,0,07\r\n"
+  const std::string rows = "2000,Jones,,R1,second account,5,C,0.35,0,07\r\n"
                            "1001,Smith,12-22-26,INV-1,first,10.5,C,0.74,1.25,07\r\n"
-                           "1001,Smith,12-23-26,CHK 9,payment,150,P,0,0,\r\n";
+                           "1001,Smith,1/5/26,CHK 9,payment,150,P,0,0,\r\n";
   Write("good.csv", header + "\r\n" + rows);
   ToolRun load = Mxvfile("load MXVARTRN.DAT good.csv");
   ASSERT_EQ(load.status, 0) << load.err;
   EXPECT_EQ(Mxvfile("dump MXVARTRN.DAT").out,
             header + "\r\n" + "1001,Smith,12-22-26,INV-1,first,10.5,C,0.74,1.25,07\r\n" +
-                "1001,Smith,12-23-26,CHK 9,payment,150,P,0,0,\r\n" +
-                "2000,Jones,12-01-26,R1,second account,5,C,0.35,0,07\r\n");
+                "1001,Smith,1/5/26,CHK 9,payment,150,P,0,0,\r\n" +
+                "2000,Jones,,R1,second account,5,C,0.35,0,07\r\n");
 }
 
 TEST_F(MxvfileTest, EveryCommandExplainsItself) {
