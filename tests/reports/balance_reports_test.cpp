@@ -112,6 +112,43 @@ TEST_F(BalanceReportsTest, ABeginningAccountAfterEveryAccountPrintsHeadersAndZer
   }
 }
 
+// Each report breaks its page once the lines printed pass its limit: the summary's 3-line blocks
+// fill a first page with 17 accounts, the 2-line blocks of the other two with 26.
+TEST_F(BalanceReportsTest, SummaryPastDueAndAgingBreakThePageBetweenBlocks) {
+  for (int i = 1; i <= 30; ++i) {
+    char number[8];
+    std::snprintf(number, sizeof number, "N%03d", i);
+    AddAccount(NamedAccount(number, "Account " + std::to_string(i), 0, i));
+  }
+  struct Case {
+    void (*report)();
+    const char* keys;
+    int on_first_page;
+    const char* title;
+  };
+  for (Case c : {Case{PrintSummaryAccounts, "{Enter}", 17, "SUMMARY ACCOUNTS REPORT"},
+                 Case{PrintPastDueAccounts, "{Enter}{Enter}", 26, "PAST DUE ACCOUNTS"},
+                 Case{PrintReceivablesAging, "{Enter}", 26, "ACCOUNTS RECEIVABLE REPORT"}}) {
+    SCOPED_TRACE(c.title);
+    headless_.printer.jobs.clear();
+    headless_.keyboard.Add(c.keys);
+    c.report();
+    const std::vector<std::string>& job = OnlyJob();
+    ASSERT_EQ(job.size(), 2u * 66);
+    auto line_of = [&](int account) {
+      char start[8];
+      std::snprintf(start, sizeof start, "  N%03d", account);
+      for (std::size_t i = 0; i < job.size(); ++i)
+        if (job[i].rfind(start, 0) == 0) return static_cast<int>(i);
+      return -1;
+    };
+    EXPECT_LT(line_of(c.on_first_page), 66);
+    EXPECT_EQ(job[66], job[0]);  // the top-of-page line
+    EXPECT_NE(job[67].find(c.title), std::string::npos);
+    EXPECT_GT(line_of(c.on_first_page + 1), 66);
+  }
+}
+
 TEST_F(BalanceReportsTest, EscAtAQuestionOrAnEmptyAccountFilePrintsNothing) {
   struct Case {
     void (*report)();

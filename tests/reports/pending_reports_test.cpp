@@ -140,6 +140,26 @@ TEST_F(PendingReportsTest, ChargesPageBreaksAfterLine58WithTheShortHeader) {
             "                        TOTALS               13.00         0.00         0.00");
 }
 
+// 18 payments: 8 + 16 x 3 = 56 lines do not pass 58; the 17th block does, and page 2 starts
+// with the 6-line continuation header and the 18th.
+TEST_F(PendingReportsTest, PaymentsPageBreaksAfterLine58WithTheShortHeader) {
+  for (int i = 0; i < 18; ++i)
+    AddTransaction(
+        Transaction("K" + std::to_string(100 + i), "Customer", "12-01-26", "R", "D", "P", 1));
+  PrintPaymentsReport();
+  const std::vector<std::string>& job = OnlyJob();
+  ASSERT_EQ(job.size(), 2u * 66u);
+  std::vector<std::string> header = ExpectedLines("payments.txt");
+  std::vector<std::string> continuation = {header[0], header[2], header[4],
+                                           header[5], header[6], header[7]};
+  EXPECT_EQ(job[8 + 16 * 3], "  K116                 Customer                            ");
+  EXPECT_EQ(job[59], "");  // fed from line 60 to 66
+  EXPECT_EQ(std::vector<std::string>(job.begin() + 66, job.begin() + 72), continuation);
+  EXPECT_EQ(job[72], "  K117                 Customer                            ");
+  EXPECT_EQ(job[76],
+            "                        TOTAL                                          18.00");
+}
+
 // Printer that fails on a line, or when the job is handed over at its end.
 class FailingPrinter : public CapturedPrinter {
  public:
