@@ -81,7 +81,15 @@ void Install() {
 
 void Uninstall() {
   if (!installed) return;
-  for (int s : kEndSignals) sigaction(s, &previous[s], nullptr);
+  // Once told to end, a second hang-up (a closing terminal often sends more than one) must not
+  // cut the closing path short, so further end signals are ignored from here on.
+  for (int s : kEndSignals) {
+    if (ended) {
+      signal(s, SIG_IGN);
+    } else {
+      sigaction(s, &previous[s], nullptr);
+    }
+  }
   sigaction(SIGWINCH, &previous[SIGWINCH], nullptr);
   for (int s : kFatalSignals) sigaction(s, &previous[s], nullptr);
   for (int& fd : wake_pipe) {

@@ -11,7 +11,8 @@ namespace mxv::terminal_signals {
 // changed size) and the fatal signals (the terminal is put back, then the signal goes on).
 // Clears the flags. Installing twice without Uninstall is not allowed.
 void Install();
-// Puts the signal handling back as it was before Install.
+// Puts the signal handling back as it was before Install; after an ending signal, further
+// ending signals are ignored instead, so the closing path runs to its end.
 void Uninstall();
 
 // True once an ending signal arrived; the next wait for a key ends the run.

@@ -102,6 +102,24 @@ TEST_F(TerminalKeyboardTest, AnEndingSignalWakesTheWaitAndEndsTheRun) {
     EXPECT_THROW(Keyboard().ReadKey(), InputEnded) << signal_number;
     EXPECT_THROW(Keyboard().PollKey(), InputEnded) << signal_number;
   }
+  // On the way out a second hang-up must not kill the process before it has closed.
+  terminal_signals::Uninstall();
+  for (int signal_number : {SIGTERM, SIGHUP}) {
+    raise(signal_number);
+    struct sigaction now {};
+    sigaction(signal_number, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN) << signal_number;
+    signal(signal_number, SIG_DFL);
+  }
+}
+
+TEST_F(TerminalKeyboardTest, WithoutAnEndingSignalUninstallPutsTheHandlingBack) {
+  struct sigaction before {}, now {};
+  sigaction(SIGHUP, nullptr, &before);
+  terminal_signals::Install();
+  terminal_signals::Uninstall();
+  sigaction(SIGHUP, nullptr, &now);
+  EXPECT_EQ(now.sa_handler, before.sa_handler);
 }
 
 TEST_F(TerminalKeyboardTest, AResizeRedrawsAndGoesOnWaiting) {
