@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds into build/; extra arguments go to cmake's configure step.
+# Configures and builds into build/. Arguments before "--" go to cmake's configure step, those
+# after it to the build step (such as --target mxvar).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build build -j"$(nproc)"
+configure=()
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+  configure+=("$1")
+  shift
+done
+[ $# -gt 0 ] && shift
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${configure[@]}" >/dev/null
+cmake --build build -j"$(nproc)" "$@"

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, prepares the data folder (data/ unless given) and starts mxvar.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+top="$(cd "$(dirname "$0")/.." && pwd)"
+data="$(realpath -m "${1:-$top/data}")"  # a folder named by the caller is taken from where they stand
+cd "$top"
 scripts/install-deps.sh
-scripts/build.sh
-data="${1:-data}"
+# The program a bookkeeper runs is built without the test build's sanitizers.
+scripts/build.sh -DMXV_SANITIZE=OFF -- --target mxvar mxvfile
 mkdir -p "$data"
 [ -e "$data/MXVARACT.DAT" ] || build/mxvfile init "$data"
 cd "$data"
-exec ../build/mxvar
+exec "$top/build/mxvar"
