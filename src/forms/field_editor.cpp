@@ -11,6 +11,7 @@
 #include "forms/message_row.h"
 #include "platform/key_names.h"
 #include "platform/platform.h"
+#include "ui/number_text.h"
 
 namespace mxv {
 
@@ -145,8 +146,16 @@ void PointKey(Edit& edit) {
   if (edit.point_pos > pos) {
     const std::string& text = form_state.field_text;
     const std::string tail = text.substr(edit.point_pos - 1);
-    form_state.field_text = (pos == 1 ? std::string("0") : text.substr(0, pos - 1)) + tail;
+    const std::string carried = pos == 1 ? std::string("0") : text.substr(0, pos - 1);
+    form_state.field_text = carried + tail;
     FormatField();
+    // A minus typed before a zero integer part ("-" or "-0", decimals still 00) would read as 0
+    // and vanish; it stays in front of the 0 so the decimals typed next make a negative number.
+    if (carried.find('-') != std::string::npos && TextToNumber(form_state.field_text) == 0 &&
+        edit.point_pos >= 3) {
+      form_state.field_text[edit.point_pos - 3] = '-';
+      DrawField();
+    }
     SetPos(edit.point_pos + 1);
     if (form_state.cursor_pos <= Length()) PlaceCursor();
   } else {

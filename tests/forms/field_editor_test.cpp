@@ -55,6 +55,27 @@ TEST_F(FieldEditorTest, NumbersAreTypedFromTheCursorAndCutThereByEnter) {
   }
 }
 
+// Over a whole number the point brings up ".00": a minus typed before it must not be lost.
+TEST_F(FieldEditorTest, AMinusBeforeTheFirstDecimalSurvivesThePointKey) {
+  const struct {
+    const char* keys;
+    double amount;
+    const char* shown;
+  } cases[] = {
+      {"-.25{Enter}", -0.25, "     -0.25"},
+      {"-0.75{Enter}", -0.75, "     -0.75"},
+      {"-.{Enter}", 0, "      0.00"},  // no decimals typed: a plain zero
+      {"-3.5{Enter}", -3.5, "     -3.50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    WriteDouble(transaction_file.record_buffer, transaction_offset::kAmount, 12);
+    EXPECT_EQ(Run(5, std::string(c.keys) + "{Esc}"), keys::kEsc);
+    EXPECT_DOUBLE_EQ(transaction_form_values.amount, c.amount);
+    EXPECT_EQ(CellsText(AtWait(-1), 11, 39, 10), c.shown);
+  }
+}
+
 TEST_F(FieldEditorTest, ANumberLeftUnchangedKeepsDigitsItsFieldCannotShow) {
   WriteDouble(transaction_file.record_buffer, transaction_offset::kAmount, 12345678.125);
   Run(5, "{Enter}{Esc}");
