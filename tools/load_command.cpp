@@ -17,9 +17,9 @@ const char* const kLoadHelp =
     "names the columns: every field name that 'mxvfile dump FILE' prints, in any order.\n"
     "Every row is checked before anything is written: text must fit its field in code page\n"
     "437 (dates too, as the screens take them), amounts are decimal numbers (empty is 0),\n"
-    "flags Y or N (empty is Y), types C or P, and the account file's account numbers must be\n"
-    "new and not repeated. When any row is bad nothing is loaded, and each bad row is named with its\n"
-    "reason. A spreadsheet's CSV (UTF-8 with or without a byte order mark, CR LF or LF line\n"
+    "flags Y or N (empty is Y), types C or P. Account numbers are stored in capitals, as the\n"
+    "screens take them; in the account file they must be new and not repeated. When any row\n"
+    "is bad nothing is loaded, and each bad row is named with its reason. A spreadsheet's CSV (UTF-8 with or without a byte order mark, CR LF or LF line\n"
     "ends, quoted fields) loads as it is.\n";
 
 namespace {

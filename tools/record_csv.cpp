@@ -46,6 +46,9 @@ std::optional<std::string> StoreText(std::string_view value, const FieldLayout& 
   for (unsigned char c : value)
     if (c < 0x20 || c == 0x7F) return "a control character (such as a line end) in the text";
   std::string text = Utf8ToCp437(value);
+  // A lower-case account number could never be reached from the screens.
+  if (field.kind == FieldKind::kAccountNo)
+    for (char& c : text) c = static_cast<char>(UpperCase437(static_cast<unsigned char>(c)));
   if (std::count(text.begin(), text.end(), '?') > std::count(value.begin(), value.end(), '?'))
     return Quoted(value) + " holds a character that code page 437 lacks";
   if (static_cast<int>(text.size()) > field.width)
@@ -70,6 +73,7 @@ std::string FieldText(const std::string& record, const FieldLayout& field) {
     case FieldKind::kFlag:
       return ReadFlag(record, field.offset);
     case FieldKind::kText:
+    case FieldKind::kAccountNo:
     case FieldKind::kEntryType:
       break;
   }
@@ -88,6 +92,7 @@ std::optional<std::string> StoreFieldText(std::string_view value, const FieldLay
     case FieldKind::kEntryType:
       return StoreLetter(value, field, record, "CP", "", "C (charge) or P (payment)");
     case FieldKind::kText:
+    case FieldKind::kAccountNo:
       break;
   }
   return StoreText(value, field, record);

@@ -14,8 +14,8 @@ namespace mxv {
 std::string FieldText(const std::string& record, const FieldLayout& field);
 
 // Stores the CSV text value (UTF-8) into the record's field. Returns the reason when the value
-// does not fit the field: too wide, not a number, not Y or N, not C or P, or a
-// character that code page 437 lacks. An empty amount is 0 and an empty flag "Y".
+// does not fit the field: too wide, not a number, not Y or N, not C or P, or a character that
+// code page 437 lacks. An empty amount is 0 and an empty flag "Y"; account numbers go in capitals.
 std::optional<std::string> StoreFieldText(std::string_view value, const FieldLayout& field,
                                           std::string& record);
 

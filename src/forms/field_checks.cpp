@@ -4,7 +4,7 @@
 #include "forms/field_picture.h"
 #include "forms/form_state.h"
 #include "forms/message_row.h"
-#include "ui/menu.h"
+#include "platform/cp437.h"
 #include "ui/number_text.h"
 
 namespace mxv {

@@ -87,4 +87,18 @@ std::string Utf8ToCp437(std::string_view text) {
   return out;
 }
 
+unsigned char UpperCase437(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+  switch (c) {
+    case 132: return 142;  // ä Ä
+    case 148: return 153;  // ö Ö
+    case 129: return 154;  // ü Ü
+    case 130: return 144;  // é É
+    case 164: return 165;  // ñ Ñ
+    case 134: return 143;  // å Å
+    case 135: return 128;  // ç Ç
+    default: return c;
+  }
+}
+
 }  // namespace mxv

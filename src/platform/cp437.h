@@ -1,5 +1,5 @@
 #pragma once
-// Code page 437 to Unicode, for showing and dumping the screen.
+// Code page 437: to and from Unicode, for showing and dumping the screen, and its capitals.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,5 +12,7 @@ char32_t Cp437ToUnicode(std::uint8_t byte);
 std::string Cp437ToUtf8(std::string_view text);
 // A UTF-8 text as code page 437 bytes; characters the code page lacks become '?'.
 std::string Utf8ToCp437(std::string_view text);
+// Upper-cases a code page 437 character: a-z and the accented letters with capitals.
+unsigned char UpperCase437(unsigned char c);
 
 }  // namespace mxv

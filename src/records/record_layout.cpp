@@ -11,7 +11,7 @@ namespace mxv {
 const RecordLayout& AccountLayout() {
   namespace at = account_offset;
   static const RecordLayout layout{"MXVARACT.DAT", kAccountRecordLength, false,
-                                   {{"account_no", at::kAccountNo, 12, FieldKind::kText},
+                                   {{"account_no", at::kAccountNo, 12, FieldKind::kAccountNo},
                                     {"name", at::kName, 35, FieldKind::kText},
                                     {"address_1", at::kAddress1, 35, FieldKind::kText},
                                     {"address_2", at::kAddress2, 35, FieldKind::kText},
@@ -32,7 +32,7 @@ const RecordLayout& AccountLayout() {
 const RecordLayout& TransactionLayout() {
   namespace at = transaction_offset;
   static const RecordLayout layout{"MXVARTRN.DAT", kTransactionRecordLength, true,
-                                   {{"account_no", at::kAccountNo, 12, FieldKind::kText},
+                                   {{"account_no", at::kAccountNo, 12, FieldKind::kAccountNo},
                                     {"name", at::kName, 35, FieldKind::kText},
                                     {"date", at::kDate, 8, FieldKind::kText},
                                     {"reference", at::kReference, 8, FieldKind::kText},
@@ -48,7 +48,7 @@ const RecordLayout& TransactionLayout() {
 const RecordLayout& PeriodLayout() {
   namespace at = period_offset;
   static const RecordLayout layout{"MXVARPRD.DAT", kPeriodRecordLength, true,
-                                   {{"account_no", at::kAccountNo, 12, FieldKind::kText},
+                                   {{"account_no", at::kAccountNo, 12, FieldKind::kAccountNo},
                                     {"date", at::kDate, 8, FieldKind::kText},
                                     {"reference", at::kReference, 8, FieldKind::kText},
                                     {"other_amount", at::kOtherAmount, 8, FieldKind::kAmount},

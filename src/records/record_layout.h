@@ -8,6 +8,7 @@ namespace mxv {
 
 enum class FieldKind {
   kText,       // characters, left-justified and padded with blanks
+  kAccountNo,  // text in capitals, as every account-number prompt takes it
   kAmount,     // 8-byte little-endian double
   kFlag,       // "Y" or "N"; only "N" counts as no
   kEntryType,  // text, "C" charge or "P" payment

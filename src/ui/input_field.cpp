@@ -4,7 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/screen.h"
-#include "ui/menu.h"
+#include "platform/cp437.h"
 
 namespace mxv {
 

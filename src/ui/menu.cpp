@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/cp437.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "ui/window_stack.h"
@@ -115,20 +116,6 @@ void SetMenuItems(std::initializer_list<std::string> items, int hot_attr) {
   for (const std::string& text : items) m.menu_items[++item] = text;
   m.item_count = item;
   m.hot_attr = hot_attr;
-}
-
-unsigned char UpperCase437(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
-  switch (c) {
-    case 132: return 142;  // ä Ä
-    case 148: return 153;  // ö Ö
-    case 129: return 154;  // ü Ü
-    case 130: return 144;  // é É
-    case 164: return 165;  // ñ Ñ
-    case 134: return 143;  // å Å
-    case 135: return 128;  // ç Ç
-    default: return c;
-  }
 }
 
 }  // namespace mxv

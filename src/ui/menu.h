@@ -30,7 +30,4 @@ void MenuSelect();
 // style 1, hot keys on) for these items, hot letters in hot_attr.
 void SetMenuItems(std::initializer_list<std::string> items, int hot_attr);
 
-// Upper-cases a code page 437 character: a-z and the accented letters with capitals.
-unsigned char UpperCase437(unsigned char c);
-
 }  // namespace mxv

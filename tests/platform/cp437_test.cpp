@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <string>
 
 namespace mxv {
@@ -40,6 +41,15 @@ TEST(Cp437, Utf8TextConvertsBothWays) {
 TEST(Cp437, CharactersTheCodePageLacksBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp437("a€b"), "a?b");
   EXPECT_EQ(Utf8ToCp437("x😀y"), "x?y");
+}
+
+TEST(Cp437, UpperCaseMapsLettersAndTheAccentedPairsOnly) {
+  const std::pair<int, int> cases[] = {
+      {'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'1', '1'}, {'{', '{'}, {'`', '`'},
+      {132, 142}, {148, 153}, {129, 154}, {130, 144}, {164, 165}, {134, 143}, {135, 128},
+      {142, 142}, {131, 131}, {160, 160},
+  };
+  for (auto [in, out] : cases) EXPECT_EQ(UpperCase437(static_cast<unsigned char>(in)), out) << in;
 }
 
 }  // namespace

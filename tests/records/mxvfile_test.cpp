@@ -162,6 +162,8 @@ TEST_F(MxvfileTest, OneBadRowLoadsNothingAndIsNamedWithItsReason) {
       {"2002,Name,,,,,,0,0,0,0,0,00,X,Y", "row 3: label_flag \"X\" is not Y or N"},
       {AccountRow("2001"), "row 3: account_no \"2001\" is in an earlier row too"},
       {AccountRow("0001"), "row 3: account_no \"0001\" is in MXVARACT.DAT already"},
+      {AccountRow("AB01") + "\n" + AccountRow("ab01"),
+       "row 4: account_no \"AB01\" is in an earlier row too"},  // stored in capitals
       {AccountRow(""), "row 3: account_no is empty"},
       {AccountRow("2002") + ",extra", "row 3: 16 fields where the header has 15"},
       {AccountRow("2002", "5 \xE2\x82\xAC off"), "row 3: name \"5 \xE2\x82\xAC off\" holds a character"},
@@ -203,7 +205,8 @@ TEST_F(MxvfileTest, AHeaderThatDoesNotNameTheFieldsLoadsNothing) {
   EXPECT_EQ(Mxvfile("dump MXVARACT.DAT").out, kAccountHeader + "\r\n");
 }
 
-// Dates are free text on the screens, so any that fits loads as it is.
+// Dates are free text on the screens, so any that fits loads as it is; account numbers go in
+// capitals, as the screens take them.
 TEST_F(MxvfileTest, TransactionsLoadInEntryOrderWithTheirChecks) {
   ASSERT_EQ(Mxvfile("init").status, 0);
   const std::string header =
@@ -214,7 +217,7 @@ TEST_F(MxvfileTest, TransactionsLoadInEntryOrderWithTheirChecks) {
   EXPECT_NE(bad.status, 0);
   EXPECT_NE(bad.err.find("row 3: type \"X\" is not C (charge) or P (payment)"), std::string::npos)
       << bad.err;
-  const std::string rows = "2000,Jones,,R1,second account,5,C,0.35,0,07\r\n"
+  const std::string rows = "b2000,Jones,,R1,second account,5,C,0.35,0,07\r\n"
                            "1001,Smith,12-22-26,INV-1,first,10.5,C,0.74,1.25,07\r\n"
                            "1001,Smith,1/5/26,CHK 9,payment,150,P,0,0,\r\n";
   Write("good.csv", header + "\r\n" + rows);
@@ -223,7 +226,7 @@ TEST_F(MxvfileTest, TransactionsLoadInEntryOrderWithTheirChecks) {
   EXPECT_EQ(Mxvfile("dump MXVARTRN.DAT").out,
             header + "\r\n" + "1001,Smith,12-22-26,INV-1,first,10.5,C,0.74,1.25,07\r\n" +
                 "1001,Smith,1/5/26,CHK 9,payment,150,P,0,0,\r\n" +
-                "2000,Jones,,R1,second account,5,C,0.35,0,07\r\n");
+                "B2000,Jones,,R1,second account,5,C,0.35,0,07\r\n");
 }
 
 TEST_F(MxvfileTest, EveryCommandExplainsItself) {

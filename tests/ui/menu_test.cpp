@@ -176,14 +176,5 @@ TEST_F(MenuTest, MenusOfNoneOrMoreThanTenItemsAreRefused) {
   EXPECT_THROW(MenuSelect(), std::invalid_argument);
 }
 
-TEST(UpperCase437Test, MapsLettersAndTheAccentedPairsOnly) {
-  const std::pair<int, int> cases[] = {
-      {'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'1', '1'}, {'{', '{'}, {'`', '`'},
-      {132, 142}, {148, 153}, {129, 154}, {130, 144}, {164, 165}, {134, 143}, {135, 128},
-      {142, 142}, {131, 131}, {160, 160},
-  };
-  for (auto [in, out] : cases) EXPECT_EQ(UpperCase437(static_cast<unsigned char>(in)), out) << in;
-}
-
 }  // namespace
 }  // namespace mxv
