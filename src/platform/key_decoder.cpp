@@ -172,10 +172,6 @@ Match Decode(std::string_view b) {
     if (b.size() < 2) return NeedMore();
     if (b[1] == '[') return DecodeCsi(b);
     if (b[1] == 'O') return DecodeSs3(b);
-    // Alt with a character arrives as ESC and the character within the escape delay; on the PC
-    // it was an extended key outside the key table, so it is dropped rather than taken for an
-    // Esc that would abandon the form.
-    if (b[1] >= 0x20 && b[1] < 0x7F) return Dropped(2);
     return Found(1, keys::kEsc);
   }
   if (c >= 0x80) return DecodeUtf8(b);

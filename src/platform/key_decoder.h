@@ -9,8 +9,7 @@
 namespace mxv {
 
 // Decodes xterm, tmux, rxvt and Linux-console key sequences and UTF-8 characters (as code
-// page 437) into key texts. Keys outside the program's key table are dropped, Alt with a
-// character (ESC and the character together) among them.
+// page 437) into key texts. Keys outside the program's key table are dropped.
 class KeyDecoder {
  public:
   // Takes the next byte from the terminal; the keys it completes are queued for Take.

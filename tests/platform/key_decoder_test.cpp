@@ -94,16 +94,7 @@ TEST(KeyDecoder, KeysArrivingTogetherAreSeparated) {
   EXPECT_EQ(Hex(Decoded(decoder, "\x1b[21~\x1b[Z\x1b[1;5D\x1b[6;5~\x1b\x7f\r", false)),
             Hex({keys::kF10, keys::kShiftTab, keys::kCtrlLeft, keys::kCtrlPgDn, keys::kEsc,
                  keys::kBackspace, keys::kEnter}));
-  EXPECT_EQ(Hex(Decoded("\x1b\x1b\x1b[A\x1b\r")), Hex({keys::kEsc, keys::kEsc, keys::kUp, keys::kEsc, keys::kEnter}));
-}
-
-// Alt-x and the like would otherwise be Esc and a letter: the form thrown away.
-TEST(KeyDecoder, AltWithACharacterIsDroppedButEscThenACharacterAfterTheDelayIsNot) {
-  EXPECT_EQ(Hex(Decoded("a\x1bxb\x1b \x1b~")), Hex({"a", "b"}));
-  KeyDecoder decoder;
-  EXPECT_EQ(Hex(Decoded(decoder, "\x1b", false)), "");
-  decoder.TimeOut();
-  EXPECT_EQ(Hex(Decoded(decoder, "x", false)), Hex({keys::kEsc, "x"}));
+  EXPECT_EQ(Hex(Decoded("\x1b\x1b\x1b[A\x1bx")), Hex({keys::kEsc, keys::kEsc, keys::kUp, keys::kEsc, "x"}));
 }
 
 TEST(KeyDecoder, AStartedSequenceWaitsThenCountsAsTypedOnTimeOut) {
