@@ -14,7 +14,9 @@ int main() {
     mxv::TerminalPlatform terminal;
     terminal.Install();
     status = mxv::StartUp(mxv::ProgramTargets());
-    if (!mxv::fatal_message.empty()) terminal.display.Flush(mxv::screen());
+    // The last screen (cleared on Exit, or the fatal message) is shown before the terminal goes
+    // back; a terminal without an alternate screen keeps it.
+    terminal.display.Flush(mxv::screen());
   } catch (const mxv::TerminalUnusable& unusable) {
     std::cerr << "mxvar: " << unusable.what() << '\n';
     return mxv::kExitFatal;

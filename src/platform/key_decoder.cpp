@@ -163,7 +163,9 @@ Match DecodeUtf8(std::string_view b) {
     if ((static_cast<unsigned char>(b[k]) & 0xC0) != 0x80) return Dropped(1);
   if (b.size() < length) return NeedMore();
   std::string byte = Utf8ToCp437(b.substr(0, length));
-  return byte == "?" ? Dropped(length) : Found(length, byte);
+  // The glyphs of the control range (a pasted arrow is Esc's) must not act as control keys.
+  const auto code = static_cast<unsigned char>(byte[0]);
+  return byte == "?" || code < 0x20 || code == 0x7F ? Dropped(length) : Found(length, byte);
 }
 
 Match Decode(std::string_view b) {

@@ -1,6 +1,7 @@
 #include "platform/terminal_display.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <curses.h>
 #include <sys/ioctl.h>
@@ -55,7 +56,10 @@ void TerminalDisplay::PlaceCursor(const Screen& grid) {
   const bool block = grid.cursor_shape == CursorShape::kBlock;
   if (session_.CursorStyle()) {
     curs_set(1);
-    if (shown_shape_ != grid.cursor_shape) putp(tiparm(session_.CursorStyle(), block ? 2 : 4));
+    if (shown_shape_ != grid.cursor_shape) {
+      putp(tiparm(session_.CursorStyle(), block ? 2 : 4));
+      std::fflush(stdout);  // putp writes through stdio, which curses' own output bypasses
+    }
   } else {
     curs_set(block ? 2 : 1);  // "very visible" is the nearest a plain terminal comes to a block
   }

@@ -1,6 +1,7 @@
 #include "platform/terminal_session.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -115,7 +116,10 @@ TerminalSession::~TerminalSession() { Restore(); }
 void TerminalSession::Restore() {
   if (!active_screen) return;
   terminal_signals::ClearEmergencyRestore();
-  if (cursor_reset) putp(cursor_reset);
+  if (cursor_reset) {
+    putp(cursor_reset);
+    std::fflush(stdout);
+  }
   endwin();
   delscreen(active_screen);
   active_screen = nullptr;

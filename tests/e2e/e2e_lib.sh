@@ -29,6 +29,7 @@ e2e_setup() {
   cat >"$work/run.sh" <<'EOF'
 #!/bin/sh
 data=$1 state=$2 printer=$3 program=$4
+[ -n "$5" ] && export TERM="$5"
 cd "$data" || exit 1
 stty -g >"$state/before"
 env MXV_PRINTER="file:$printer" sh -c 'echo $$ >"$0/pid"; exec "$1"' "$state" "$program" 2>"$state/err"
@@ -45,14 +46,15 @@ die() {
   exit 1
 }
 
-# Starts mxvar in a new session of its own; its state folder is $state.
+# Starts mxvar in a new session of its own (with TERM set to the argument, if any); its state
+# folder is $state.
 start_program() {
   runs=$((runs + 1))
   session=run$runs
   state=$work/$session
   mkdir -p "$state"
   today=$(date +%m-%d-%Y)
-  tm new-session -d -s "$session" -x 80 -y 25 sh "$work/run.sh" "$data" "$state" "$print_file" "$mxvar"
+  tm new-session -d -s "$session" -x 80 -y 25 sh "$work/run.sh" "$data" "$state" "$print_file" "$mxvar" "${1:-}"
 }
 
 press() { tm send-keys -t "$session" "$@"; }

@@ -127,4 +127,14 @@ wait_for_file "$state/rc" || die "SIGTERM did not end mxvar"
 end_program "$(cat "$state/rc")"
 check "after SIGTERM the record files are closed" "$("$mxvfile" dump "$data/MXVARTRN.DAT" | head -c 10)" "account_no"
 
+# A terminal without an alternate screen keeps what was shown last: Exit leaves it cleared.
+start_program linux
+await 22 25 "Press any key to continue..."
+press Enter
+await 13 30 "1. Charges Menu"
+press 6
+wait_for_file "$state/rc" || die "Exit did not end mxvar"
+check "Exit left a cleared screen" "$(screen_of "$session" | tr -d ' \n')" ""
+end_program 0
+
 tmux_lib_finish

@@ -83,7 +83,8 @@ TEST(KeyDecoder, CharactersAndWhatThePcMakesOfThem) {
 
 TEST(KeyDecoder, KeysOutsideTheTableAreDropped) {
   for (const char* bytes : {"\x1b[1;5A", "\x1b[1;3D", "\x1b[23~", "\x1b[1;2P", "\x1b[1;5P",
-                            "\x1b[?1;2c", "\x1b[99~", "\x1bOa", "\x1b[11;2~", "€", "\xff", "\x80"})
+                            "\x1b[?1;2c", "\x1b[99~", "\x1bOa", "\x1b[11;2~", "€", "\xff", "\x80",
+                            "←", "♪", "⌂"})  // glyphs of Esc, Enter and 0x7F: not control keys
     EXPECT_EQ(Hex(Decoded(bytes)), "") << "bytes " << Hex({bytes});
   // Dropping one key leaves the next intact.
   EXPECT_EQ(Hex(Decoded("\x1b[23~x")), Hex({"x"}));

@@ -2,7 +2,7 @@
 //   terminal_demo [ENDED_FILE]
 // It draws a double-framed window with a solid shadow straight into the grid, then shows the
 // key text of every key it reads, in hex, on row 20 ("KEY n: 0044") and the last eight on
-// row 21. "h" hides or shows the cursor; "q" ends the run (status 0). A run that ends through
+// row 21. "h" hides or shows the cursor, "i" switches it between block and underline; "q" ends the run (status 0). A run that ends through
 // InputEnded (hang-up, SIGTERM, end of input) writes "input ended" to ENDED_FILE after the
 // terminal is restored and exits with status 3. An unusable terminal or printer setting gives
 // a message on standard error and status 1.
@@ -58,6 +58,11 @@ void ShowKeys(mxv::Screen& s) {
     if (key == "q") return;
     if (key == "h") {
       s.cursor_visible = !s.cursor_visible;
+      continue;
+    }
+    if (key == "i") {
+      s.cursor_shape = s.cursor_shape == mxv::CursorShape::kBlock ? mxv::CursorShape::kUnderline
+                                                                  : mxv::CursorShape::kBlock;
       continue;
     }
     recent.push_back(Hex(key));

@@ -103,9 +103,23 @@ case_keys() {
   wait_for_row keys 20 "KEY $n: 0D" &&
     wait_for_row keys 21 "84 0044 000F 0073 0076 1B 08 0D" && echo "ok: seven keys sent together"
   wait_for_pane keys '#{cursor_x},#{cursor_y},#{cursor_flag}' "10,19,1" && echo "ok: cursor after the key text"
+  # The cursor's shape changes as soon as the program asks, not when it ends.
+  if infocmp -x -1 "$inner_term" | grep -q '^[[:space:]]*Ss='; then
+    tm pipe-pane -O -t keys "cat >>'$work/keys/output'"
+    tm send-keys -t keys i
+    wait_for_output "$work/keys/output" $'\e[2 q' && echo "ok: block cursor at once"
+    tm send-keys -t keys i
+    wait_for_output "$work/keys/output" $'\e[4 q' && echo "ok: underline cursor at once"
+    tm pipe-pane -t keys
+  fi
   tm send-keys -t keys h
   wait_for_pane keys '#{cursor_flag}' 0 && echo "ok: cursor hidden"
   check "window untouched by the keys" "$(row_of keys 12)" "$(spaces 17)██╚$(repeat "═" 38)╝"
+
+  # Pasted glyphs of the control range (← is Esc's, ♪ Enter's) are not control keys.
+  tm send-keys -t keys -l "←♪a"
+  n=$((n + 1))
+  wait_for_row keys 20 "KEY $n: 61" && echo "ok: pasted control glyphs are dropped"
 
   tm send-keys -t keys q
   check_restored keys 0

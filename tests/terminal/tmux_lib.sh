@@ -71,6 +71,15 @@ wait_for_file() {
   fail "$1 never appeared"
   return 1
 }
+# Polls until FILE holds the bytes TEXT.
+wait_for_output() {
+  for _ in $(seq "$wait_tries"); do
+    grep -qF -- "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "$(printf '%q' "$2") never came out"
+  return 1
+}
 # Polls until FORMAT of NAME's pane gives VALUE.
 wait_for_pane() {
   for _ in $(seq "$wait_tries"); do
