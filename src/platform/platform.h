@@ -14,6 +14,9 @@ class Display {
   virtual ~Display() = default;
   // Brings the shown picture up to date with the grid (called before every wait for a key).
   virtual void Flush(const Screen& grid) = 0;
+  // False while the picture cannot be shown (a terminal made smaller than 80 x 25): keys typed
+  // then go unseen, so they are not taken.
+  virtual bool Shown() const { return true; }
 };
 
 struct Platform {

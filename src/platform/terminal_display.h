@@ -16,6 +16,7 @@ class TerminalDisplay : public Display {
   // Brings the terminal up to date with grid: changed cells, then the cursor; after a resize
   // everything is drawn anew (or a request to enlarge a terminal now below 80 x 25).
   void Flush(const Screen& grid) override;
+  bool Shown() const override { return !too_small_; }
 
  private:
   // Writes one cell at 1-based (row, col).

@@ -17,7 +17,10 @@ Key TerminalKeyboard::ReadKey() {
   if (platform().display) platform().display->Flush(screen());
   for (;;) {
     CheckEnded();
-    if (auto key = decoder_.Take()) return *key;
+    if (auto key = decoder_.Take()) {
+      if (Unseen()) continue;
+      return *key;
+    }
     Wait result = WaitAndRead(decoder_.Waiting() ? escape_delay_ms_ : -1);
     if (result == Wait::kTimedOut) decoder_.TimeOut();
     // A signal woke the wait: the display may have to be drawn anew (a resize).
@@ -27,11 +30,16 @@ Key TerminalKeyboard::ReadKey() {
 
 std::optional<Key> TerminalKeyboard::PollKey() {
   CheckEnded();
-  if (auto key = decoder_.Take()) return key;
-  WaitAndRead(0);
-  CompleteSequence();
-  return decoder_.Take();
+  std::optional<Key> key = decoder_.Take();
+  if (!key) {
+    WaitAndRead(0);
+    CompleteSequence();
+    key = decoder_.Take();
+  }
+  return Unseen() ? std::nullopt : key;
 }
+
+bool TerminalKeyboard::Unseen() const { return platform().display && !platform().display->Shown(); }
 
 void TerminalKeyboard::DiscardPending() {
   while (WaitAndRead(0) != Wait::kTimedOut) {

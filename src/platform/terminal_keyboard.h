@@ -31,6 +31,8 @@ class TerminalKeyboard : public Keyboard {
   void CompleteSequence();
   // Throws InputEnded when the terminal is gone or an ending signal arrived.
   void CheckEnded() const;
+  // True while the display cannot show the screen: a key read then is dropped.
+  bool Unseen() const;
   // Marks the terminal gone and throws InputEnded.
   [[noreturn]] void Gone();
 

@@ -133,5 +133,25 @@ TEST_F(TerminalKeyboardTest, AResizeRedrawsAndGoesOnWaiting) {
   EXPECT_FALSE(terminal_signals::Ended());
 }
 
+// Hidden (a terminal below 80 x 25) for the first `hidden_for` keys it is asked about.
+class ShrunkDisplay : public Display {
+ public:
+  explicit ShrunkDisplay(int hidden_for) : hidden_for_(hidden_for) {}
+  void Flush(const Screen&) override {}
+  bool Shown() const override { return asked_++ >= hidden_for_; }
+
+ private:
+  int hidden_for_;
+  mutable int asked_ = 0;
+};
+
+TEST_F(TerminalKeyboardTest, KeysTypedWhileTheScreenCannotBeShownAreNotTaken) {
+  ShrunkDisplay display(2);
+  platform().display = &display;
+  Type("abc");
+  EXPECT_EQ(Keyboard().PollKey(), std::nullopt);  // "a", unseen
+  EXPECT_EQ(Keyboard().ReadKey(), "c");           // "b" unseen too; then the screen is back
+}
+
 }  // namespace
 }  // namespace mxv
