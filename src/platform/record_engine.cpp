@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,8 @@ struct Engine {
   Statement begin, commit, rollback;
   Batch batch = Batch::kNone;
   int batch_error = 0;  // the error number that rolled a failed batch back
+  // An open that failed on the disk rather than on the file: raised once the open is undone.
+  std::optional<IoFailure> open_failure;
   // The handle last looked up: calls come in runs on one file.
   RecordFileHandle recent_handle = 0;
   AttachedFile* recent_file = nullptr;
@@ -149,9 +152,16 @@ bool QueryText(const std::string& sql, std::string& value) {
   return true;
 }
 
-OpenOutcome OutcomeOfOpenFailure() {
+OpenOutcome OutcomeOfOpenFailure(const std::string& path) {
   int rc = sqlite3_errcode(engine.db) & 0xff;
-  return rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? OpenOutcome::kLocked : OpenOutcome::kForeign;
+  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return OpenOutcome::kLocked;
+  // A full disk or a folder that may not be written is no reason to call the file missing.
+  if (rc == SQLITE_FULL || rc == SQLITE_IOERR || rc == SQLITE_CANTOPEN || rc == SQLITE_READONLY ||
+      rc == SQLITE_PERM) {
+    const int number = ErrorNumberOfConnection(engine.db);
+    engine.open_failure.emplace(number, "opening " + path + ": " + sqlite3_errmsg(engine.db));
+  }
+  return OpenOutcome::kForeign;
 }
 
 void CloseConnection() {
@@ -198,18 +208,20 @@ OpenOutcome Configure(AttachedFile& file) {
   // A rollback journal (not WAL): only then does a commit across attached files use a
   // super-journal and so land in every file or in none.
   std::string mode;
-  if (!QueryText("PRAGMA " + s + ".journal_mode = DELETE", mode)) return OutcomeOfOpenFailure();
+  if (!QueryText("PRAGMA " + s + ".journal_mode = DELETE", mode))
+    return OutcomeOfOpenFailure(file.path);
   if (mode != "delete") return OpenOutcome::kForeign;
-  if (Run("PRAGMA " + s + ".synchronous = FULL") != SQLITE_OK) return OutcomeOfOpenFailure();
+  if (Run("PRAGMA " + s + ".synchronous = FULL") != SQLITE_OK)
+    return OutcomeOfOpenFailure(file.path);
   // Taking the lock now stops a second program at its open; reading the file here also rolls
   // back a batch that a crash left unfinished.
   if (Run("BEGIN EXCLUSIVE") != SQLITE_OK) {
-    OpenOutcome outcome = OutcomeOfOpenFailure();
+    OpenOutcome outcome = OutcomeOfOpenFailure(file.path);
     RollBackQuietly();
     return outcome;
   }
   if (Run("COMMIT") != SQLITE_OK) {
-    OpenOutcome outcome = OutcomeOfOpenFailure();
+    OpenOutcome outcome = OutcomeOfOpenFailure(file.path);
     RollBackQuietly();
     return outcome;
   }
@@ -274,7 +286,7 @@ OpenOutcome Attach(const std::string& path, const struct stat& status, AttachedF
     Statement attach = Prepare(engine.db, "ATTACH DATABASE ?1 AS " + file->schema);
     if (!attach) return OpenOutcome::kForeign;
     sqlite3_bind_text(attach.get(), 1, uri.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(attach.get()) != SQLITE_DONE) return OutcomeOfOpenFailure();
+    if (sqlite3_step(attach.get()) != SQLITE_DONE) return OutcomeOfOpenFailure(path);
   }
   outcome = Configure(*file);
   engine.files.push_back(std::move(file));
@@ -302,11 +314,21 @@ OpenedRecordFile OpenRecordFile(const std::string& path) {
     opened.outcome = OpenOutcome::kMissing;
     return opened;
   }
+  // An empty file is no record file, and opening it would write a database header into it.
+  if (status.st_size == 0) {
+    opened.outcome = OpenOutcome::kForeign;
+    return opened;
+  }
   AttachedFile* file = nullptr;
   for (auto& attached : engine.files)
     if (attached->device == status.st_dev && attached->inode == status.st_ino) file = attached.get();
   if (file == nullptr) {
     opened.outcome = Attach(path, status, file);
+    if (engine.open_failure) {
+      IoFailure failure = *engine.open_failure;
+      engine.open_failure.reset();
+      throw failure;
+    }
     if (opened.outcome != OpenOutcome::kOpen) return opened;
   }
   ++file->opens;

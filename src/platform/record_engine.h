@@ -57,7 +57,8 @@ struct OpenedRecordFile {
 };
 
 // Opens an existing record file of ours (a missing or foreign file is an outcome, not a
-// failure) and holds it exclusively; opening one file twice gives two handles on it.
+// failure) and holds it exclusively; opening one file twice gives two handles on it. A disk
+// that is full or may not be written raises IoFailure, with nothing left open.
 OpenedRecordFile OpenRecordFile(const std::string& path);
 // Ends one open; an unfinished batch ends uncommitted. False when handle is not open.
 bool CloseRecordFile(RecordFileHandle handle);

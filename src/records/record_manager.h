@@ -40,7 +40,8 @@ inline constexpr int kPositionBlockLength = 128;
 
 // Runs op on the file whose 128-byte position block is given. status 0 is success.
 // Open: key_buffer holds the file name, taken as DOS takes it (see DosFileName); data_length
-// is 0 in and the record length out. Reads copy the record into data_buffer and its key into
+// is 0 in and the record length out; a disk that is full or may not be written raises IoFailure
+// rather than calling the file missing. Reads copy the record into data_buffer and its key into
 // key_buffer; writes take it from data_buffer. Unexpected write failures raise IoFailure (a
 // duplicate account number and "no current record" are statuses), and so do read failures
 // other than "no such record". Begin (19), End (20) and Abort (21) make one batch of every

@@ -129,5 +129,24 @@ TEST(RecordDiskFullTest, AFailedWriteIsRaisedAndLeavesTheFilesWholeAndAsBefore) 
   }
 }
 
+// Opening the second file needs a little room beside the first; without it the open is a
+// disk failure with its number, not a missing file, and the files stay as they were.
+TEST(RecordDiskFullTest, AnOpenOnAFullDiskIsRaisedNotCalledMissing) {
+  test::RecordFolder folder;
+  ASSERT_TRUE(test::OpenThreeFiles());
+  test::AddAccount(AccountNo(1), 5);
+  AccountCall(kOpStop);
+  EXPECT_EQ(test::RunInChild(
+                [] {
+                  LimitFileSize(1);
+                  return FailureOf([] { test::OpenThreeFiles(); });
+                },
+                test::AfterReport::kExit),
+            "error=61");
+  ASSERT_TRUE(test::OpenThreeFiles());
+  EXPECT_EQ(test::AccountsInAccountFile(), AccountNo(1));
+  AccountCall(kOpStop);
+}
+
 }  // namespace
 }  // namespace mxv

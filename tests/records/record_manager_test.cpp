@@ -315,9 +315,14 @@ TEST_F(RecordFileOpenTest, AFileThatIsNotOursDoesNotOpen) {
   for (const Case& c : cases) {
     std::filesystem::remove_all("MXVARACT.DAT");
     c.make();
+    const bool regular = std::filesystem::is_regular_file("MXVARACT.DAT");
+    const auto size = regular ? std::filesystem::file_size("MXVARACT.DAT") : 0;
     EXPECT_NE(OpenAccountFile(), 0) << c.what;
     AccountCall(kOpGetFirst);
     EXPECT_NE(record_status, 0) << c.what;
+    if (regular) {
+      EXPECT_EQ(std::filesystem::file_size("MXVARACT.DAT"), size) << c.what;
+    }
   }
 }
 
