@@ -5,8 +5,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "platform/io_failure.h"
 
@@ -34,11 +32,21 @@ void SyncCurrentFolder(const std::string& name) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string contents((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return contents;
+  int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string contents;
+  char buffer[4096];
+  for (;;) {
+    ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      close(fd);
+      // A read that fails part way (a folder of that name, a bad sector) is an unreadable file.
+      if (got < 0) return std::nullopt;
+      return contents;
+    }
+    contents.append(buffer, static_cast<std::size_t>(got));
+  }
 }
 
 void ReplaceFileAtomically(const std::string& name, std::string_view contents) {

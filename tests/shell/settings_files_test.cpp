@@ -96,6 +96,9 @@ TEST_F(SettingsFilesTest, CompanyLinesOnOneLineOrOnSevenAreReadAlike) {
 
 TEST_F(SettingsFilesTest, AMissingOrShortCompanyFileLeavesTheLinesAsTheyWere) {
   EXPECT_FALSE(ReadCompanyFile());
+  ASSERT_EQ(mkdir("MXVARCNM.DAT", 0755), 0);  // opens, but every read fails
+  EXPECT_FALSE(ReadCompanyFile());
+  ASSERT_EQ(rmdir("MXVARCNM.DAT"), 0);
   folder.Write("MXVARCNM.DAT", "\"ACME\",\"a\",\"b\",\"c\",\"d\",\"e\"\r\n");  // six fields
   EXPECT_FALSE(ReadCompanyFile());
   for (const std::string& line : company_lines.lines) EXPECT_EQ(line, "");
