@@ -69,6 +69,7 @@ void TerminalDisplay::PlaceCursor(const Screen& grid) {
 }
 
 void TerminalDisplay::Resize() {
+  reset_prog_mode();  // a stop the program could not see (SIGSTOP) leaves the shell's modes
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resizeterm(size.ws_row, size.ws_col);

@@ -75,6 +75,9 @@ void Install() {
   // EINTR; the wait for a key learns of the signal through the wake pipe.
   for (int s : kEndSignals) Catch(s, OnEnd, SA_RESTART);
   Catch(SIGWINCH, OnResize, SA_RESTART);
+  // Back from a stop: the shell had the terminal meanwhile, and a resize then reached the
+  // shell, not us; so the size is taken anew and everything redrawn.
+  Catch(SIGCONT, OnResize, SA_RESTART);
   for (int s : kFatalSignals) Catch(s, OnFatal, SA_RESETHAND | SA_NODEFER);
   installed = true;
 }
@@ -91,6 +94,7 @@ void Uninstall() {
     }
   }
   sigaction(SIGWINCH, &previous[SIGWINCH], nullptr);
+  sigaction(SIGCONT, &previous[SIGCONT], nullptr);
   for (int s : kFatalSignals) sigaction(s, &previous[s], nullptr);
   for (int& fd : wake_pipe) {
     if (fd >= 0) close(fd);

@@ -7,8 +7,9 @@
 
 namespace mxv::terminal_signals {
 
-// Catches SIGHUP, SIGTERM, SIGINT and SIGQUIT (the run is to end), SIGWINCH (the terminal
-// changed size) and the fatal signals (the terminal is put back, then the signal goes on).
+// Catches SIGHUP, SIGTERM, SIGINT and SIGQUIT (the run is to end), SIGWINCH and SIGCONT (the
+// terminal may have changed size) and the fatal signals (the terminal is put back, then the
+// signal goes on).
 // Clears the flags. Installing twice without Uninstall is not allowed.
 void Install();
 // Puts the signal handling back as it was before Install; after an ending signal, further

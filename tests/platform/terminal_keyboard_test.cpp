@@ -122,15 +122,19 @@ TEST_F(TerminalKeyboardTest, WithoutAnEndingSignalUninstallPutsTheHandlingBack) 
   EXPECT_EQ(now.sa_handler, before.sa_handler);
 }
 
-TEST_F(TerminalKeyboardTest, AResizeRedrawsAndGoesOnWaiting) {
-  CountingDisplay display;
-  platform().display = &display;
-  terminal_signals::Install();
-  raise(SIGWINCH);
-  Type("k");
-  EXPECT_EQ(Keyboard().ReadKey(), "k");
-  EXPECT_EQ(display.flushes, 2);  // before the wait, and again after the resize woke it
-  EXPECT_FALSE(terminal_signals::Ended());
+TEST_F(TerminalKeyboardTest, AResizeOrAContinueRedrawsAndGoesOnWaiting) {
+  for (int signal_number : {SIGWINCH, SIGCONT}) {
+    CountingDisplay display;
+    platform().display = &display;
+    terminal_signals::Uninstall();
+    terminal_signals::Install();
+    raise(signal_number);
+    Type("k");
+    EXPECT_EQ(Keyboard().ReadKey(), "k");
+    EXPECT_EQ(display.flushes, 2) << signal_number;  // before the wait, and after the signal
+    EXPECT_TRUE(terminal_signals::TakeResized()) << signal_number;  // the display takes the size anew
+    EXPECT_FALSE(terminal_signals::Ended());
+  }
 }
 
 // Hidden (a terminal below 80 x 25) for the first `hidden_for` keys it is asked about.
