@@ -62,6 +62,9 @@ std::optional<Key> TildeKey(int n) {
   }
   if (n >= 11 && n <= 15) return keys::FunctionKey(n - 10);
   if (n >= 17 && n <= 21) return keys::FunctionKey(n - 11);
+  // F11 and F12 are outside the key table, but on the PC they were keys all the same: they
+  // answer "any key" and clear a message, and everything else passes them over.
+  if (n == 23 || n == 24) return ExtendedKey(n + 110);
   return std::nullopt;
 }
 

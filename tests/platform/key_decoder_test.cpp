@@ -82,12 +82,14 @@ TEST(KeyDecoder, CharactersAndWhatThePcMakesOfThem) {
 }
 
 TEST(KeyDecoder, KeysOutsideTheTableAreDropped) {
-  for (const char* bytes : {"\x1b[1;5A", "\x1b[1;3D", "\x1b[23~", "\x1b[1;2P", "\x1b[1;5P",
+  for (const char* bytes : {"\x1b[1;5A", "\x1b[1;3D", "\x1b[1;2P", "\x1b[1;5P",
                             "\x1b[?1;2c", "\x1b[99~", "\x1bOa", "\x1b[11;2~", "€", "\xff", "\x80",
                             "←", "♪", "⌂"})  // glyphs of Esc, Enter and 0x7F: not control keys
     EXPECT_EQ(Hex(Decoded(bytes)), "") << "bytes " << Hex({bytes});
   // Dropping one key leaves the next intact.
-  EXPECT_EQ(Hex(Decoded("\x1b[23~x")), Hex({"x"}));
+  EXPECT_EQ(Hex(Decoded("\x1b[99~x")), Hex({"x"}));
+  // F11 and F12 come through as the PC's extended keys 133 and 134, which nothing acts on.
+  EXPECT_EQ(Hex(Decoded("\x1b[23~\x1b[24~")), Hex({ExtendedKey(133), ExtendedKey(134)}));
 }
 
 TEST(KeyDecoder, KeysArrivingTogetherAreSeparated) {
