@@ -99,6 +99,18 @@ TEST_F(InterestChargesTest, ChargesEveryMarkedAccountOwingAtLeastOneUnitFromThir
   EXPECT_EQ(StatusFileText(), "\"N\",\"Y\",\"N\",\"N\",.01\r\n");
 }
 
+// Nothing remembers a run: a rate of 0 still charges 0.00 to each account that qualifies, and
+// a second run in the period charges again.
+TEST_F(InterestChargesTest, ARateOfZeroStillChargesAndASecondRunChargesAgain) {
+  AddAccount(Overdue("A099", 0, 0, 0.99));
+  AddAccount(Overdue("A250", 100, 100, 50));
+  Run("Y{Enter}0{Enter}{Enter}");
+  EXPECT_EQ(Charges(), "A250:0.00 ");
+  EXPECT_EQ(status_flags.interest_rate, 0);
+  Run("Y{Enter}.01{Enter}{Enter}");
+  EXPECT_EQ(Charges(), "A250:0.00 A250:2.50 ");
+}
+
 TEST_F(InterestChargesTest, TheDialogueOffersTheStoredRateAndTodayInItsBox) {
   AddAccount(Overdue("A100", 100, 0, 0));
   Run("Y{Enter}{Enter}01-31-27{Enter}");
