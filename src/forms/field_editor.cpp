@@ -20,7 +20,8 @@ namespace {
 // One call's working values.
 struct Edit {
   bool done = false;
-  int point_pos = 0;  // numeric fields: the picture's ".", or length + 1
+  bool typed = false;  // a character, the point or a deletion went into the text
+  int point_pos = 0;   // numeric fields: the picture's ".", or length + 1
 };
 
 int Length() { return form_state.field.length; }
@@ -109,6 +110,7 @@ void GoEnd() {
 
 // Shifts left only the run of input positions up to the next literal.
 void DeleteAtCursor(Edit& edit) {
+  edit.typed = true;
   const int pos = form_state.cursor_pos;
   int run = 0;
   while (run < Length() - pos && IsInputAt(pos + 1 + run)) ++run;
@@ -144,6 +146,7 @@ void StoreChar(char c) {
 void PointKey(Edit& edit) {
   const int pos = form_state.cursor_pos;
   if (edit.point_pos > pos) {
+    edit.typed = true;
     const std::string& text = form_state.field_text;
     const std::string tail = text.substr(edit.point_pos - 1);
     const std::string carried = pos == 1 ? std::string("0") : text.substr(0, pos - 1);
@@ -192,16 +195,18 @@ void TypedKey(char c, Edit& edit) {
   if (IsNumericType(form_state.field.value_type) && c == '.') {
     PointKey(edit);
   } else if (const std::optional<char> accepted = CheckPictureChar(c)) {
+    edit.typed = true;
     StoreChar(*accepted);
     DrawField();
     Advance(edit);
   }
 }
 
-// A number keeps its exact value unless its text was changed: the shown text may have lost
-// decimals or leading digits that the value still holds.
-void StoreValue(int form, int field, const std::string& entry_text) {
-  if (IsNumericType(form_state.field.value_type) && form_state.field_text == entry_text) return;
+// A number nobody typed into keeps its exact value: the shown text may have lost decimals or
+// leading digits that the value still holds. Typed into, even to the figure shown, it takes the
+// text's value.
+void StoreValue(int form, int field, const Edit& edit) {
+  if (IsNumericType(form_state.field.value_type) && !edit.typed) return;
   PutFieldValue(form, field);
 }
 
@@ -250,7 +255,7 @@ void EditField(int form, int field) {
   }
   if (form_state.field.value_type != 'D') form_state.field_text = TrimRight(form_state.field_text);
   form_state.exit_pos = form_state.cursor_pos;
-  StoreValue(form, field, entry_text);
+  StoreValue(form, field, edit);
 }
 
 }  // namespace mxv

@@ -83,6 +83,14 @@ TEST_F(FieldEditorTest, ANumberLeftUnchangedKeepsDigitsItsFieldCannotShow) {
   EXPECT_DOUBLE_EQ(transaction_form_values.amount, 12345678.125);
 }
 
+// Typing the figure shown over a value with a hidden third decimal is how a bookkeeper drops it.
+TEST_F(FieldEditorTest, ANumberRetypedAsShownTakesTheShownValue) {
+  WriteDouble(transaction_file.record_buffer, transaction_offset::kAmount, 0.675);
+  Run(5, "{Home}      0.67{Enter}{Esc}");
+  EXPECT_EQ(CellsText(AtWait(-1), 11, 39, 10), "      0.67");
+  EXPECT_DOUBLE_EQ(transaction_form_values.amount, 0.67);
+}
+
 class PhoneFieldTest : public FormsTest {
  protected:
   void SetUp() override {
