@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/record_engine.h"
+#include "store/record_engine.h"
 #include "records/period_file.h"
 #include "records/record_manager.h"
 

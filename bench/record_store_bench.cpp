@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "platform/record_engine.h"
+#include "store/record_engine.h"
 #include "records/account_file.h"
 #include "records/record_manager.h"
 

@@ -10,4 +10,4 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
 done
 [ $# -gt 0 ] && shift
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${configure[@]}" >/dev/null
-cmake --build build -j"$(nproc)" "$@"
+cmake --build build -j"${MXV_JOBS:-$(nproc)}" "$@"

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh -DMXV_SANITIZE=ON
 cd build
-ctest --output-on-failure -j"$(nproc)"
+ctest --output-on-failure -j"${MXV_JOBS:-$(nproc)}"

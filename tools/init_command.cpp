@@ -7,7 +7,7 @@
 
 #include "commands.h"
 #include "platform/io_failure.h"
-#include "platform/record_engine.h"
+#include "store/record_engine.h"
 #include "records/record_layout.h"
 #ifdef MXV_HAVE_SCREEN_IMAGES
 #include "screens/screen_files.h"

@@ -4,7 +4,7 @@
 
 #include "app/program_targets.h"
 #include "platform/io_failure.h"
-#include "platform/terminal_platform.h"
+#include "terminal/terminal_platform.h"
 #include "shell/error_handler.h"
 #include "shell/start_up.h"
 

@@ -1,6 +1,6 @@
 #include "records/program_file.h"
 
-#include "platform/record_engine.h"
+#include "store/record_engine.h"
 #include "records/account_file.h"
 #include "records/record_manager.h"
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/io_failure.h"
-#include "platform/record_engine.h"
+#include "store/record_engine.h"
 #include "records/dos_file_name.h"
 #include "records/record_fields.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/record_engine.h"
+#include "store/record_engine.h"
 #include "records/account_file.h"
 #include "records/period_file.h"
 #include "records/record_layout.h"

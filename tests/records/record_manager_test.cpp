@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "platform/io_failure.h"
-#include "platform/record_engine.h"
-#include "platform/record_file_format.h"
+#include "store/record_engine.h"
+#include "store/record_file_format.h"
 #include "record_folder.h"
 #include "records/account_file.h"
 #include "records/period_file.h"

@@ -1,6 +1,6 @@
 #include "support/record_files_fixture.h"
 
-#include "platform/record_engine.h"
+#include "store/record_engine.h"
 #include "records/record_manager.h"
 #include "shell/record_files.h"
 

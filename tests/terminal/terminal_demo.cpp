@@ -11,7 +11,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/terminal_platform.h"
+#include "terminal/terminal_platform.h"
 
 namespace {
 

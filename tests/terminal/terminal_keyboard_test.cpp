@@ -1,4 +1,4 @@
-#include "platform/terminal_keyboard.h"
+#include "terminal/terminal_keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "platform/key_names.h"
 #include "platform/platform.h"
-#include "platform/terminal_signals.h"
+#include "terminal/terminal_signals.h"
 
 namespace mxv {
 namespace {

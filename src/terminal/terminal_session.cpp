@@ -1,4 +1,4 @@
-#include "platform/terminal_session.h"
+#include "terminal/terminal_session.h"
 
 #include <clocale>
 #include <cstdio>
@@ -9,9 +9,9 @@
 #include <langinfo.h>
 #include <unistd.h>
 
-#include "platform/curses_palette.h"
+#include "terminal/curses_palette.h"
 #include "platform/screen.h"
-#include "platform/terminal_signals.h"
+#include "terminal/terminal_signals.h"
 
 // Last: its capability macros (cursor_visible, lines, ...) would clash with names above.
 #include <term.h>

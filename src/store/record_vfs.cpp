@@ -1,4 +1,4 @@
-#include "platform/record_vfs.h"
+#include "store/record_vfs.h"
 
 #include <cerrno>
 

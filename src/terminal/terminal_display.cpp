@@ -1,4 +1,4 @@
-#include "platform/terminal_display.h"
+#include "terminal/terminal_display.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "platform/cp437.h"
-#include "platform/curses_palette.h"
-#include "platform/terminal_signals.h"
+#include "terminal/curses_palette.h"
+#include "terminal/terminal_signals.h"
 
 namespace mxv {
 

@@ -1,4 +1,4 @@
-#include "platform/terminal_platform.h"
+#include "terminal/terminal_platform.h"
 
 #include <unistd.h>
 

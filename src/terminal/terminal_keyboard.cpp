@@ -1,4 +1,4 @@
-#include "platform/terminal_keyboard.h"
+#include "terminal/terminal_keyboard.h"
 
 #include <cerrno>
 
@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
-#include "platform/terminal_signals.h"
+#include "terminal/terminal_signals.h"
 
 namespace mxv {
 

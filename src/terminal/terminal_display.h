@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/platform.h"
-#include "platform/terminal_session.h"
+#include "terminal/terminal_session.h"
 
 namespace mxv {
 

@@ -1,6 +1,6 @@
-#include "platform/record_file_format.h"
+#include "store/record_file_format.h"
 
-#include "platform/record_engine.h"
+#include "store/record_engine.h"
 
 namespace mxv {
 

@@ -1,11 +1,11 @@
-#include "platform/sqlite_access.h"
+#include "store/sqlite_access.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/io_failure.h"
-#include "platform/record_vfs.h"
+#include "store/record_vfs.h"
 
 namespace mxv {
 

@@ -1,4 +1,4 @@
-#include "platform/record_engine.h"
+#include "store/record_engine.h"
 
 #include <sys/stat.h>
 
@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/io_failure.h"
-#include "platform/record_file_format.h"
-#include "platform/record_vfs.h"
-#include "platform/sqlite_access.h"
+#include "store/record_file_format.h"
+#include "store/record_vfs.h"
+#include "store/sqlite_access.h"
 
 namespace mxv {
 

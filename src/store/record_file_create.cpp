@@ -4,10 +4,10 @@
 #include <cerrno>
 
 #include "platform/io_failure.h"
-#include "platform/record_engine.h"
-#include "platform/record_file_format.h"
-#include "platform/record_vfs.h"
-#include "platform/sqlite_access.h"
+#include "store/record_engine.h"
+#include "store/record_file_format.h"
+#include "store/record_vfs.h"
+#include "store/sqlite_access.h"
 
 namespace mxv {
 

@@ -5,10 +5,10 @@
 
 #include "platform/platform.h"
 #include "platform/system_clock.h"
-#include "platform/terminal_display.h"
-#include "platform/terminal_keyboard.h"
-#include "platform/terminal_session.h"
-#include "platform/terminal_speaker.h"
+#include "terminal/terminal_display.h"
+#include "terminal/terminal_keyboard.h"
+#include "terminal/terminal_session.h"
+#include "terminal/terminal_speaker.h"
 
 namespace mxv {
 

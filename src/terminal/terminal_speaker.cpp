@@ -1,4 +1,4 @@
-#include "platform/terminal_speaker.h"
+#include "terminal/terminal_speaker.h"
 
 #include <cstdlib>
 #include <strings.h>

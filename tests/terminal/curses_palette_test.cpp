@@ -1,4 +1,4 @@
-#include "platform/curses_palette.h"
+#include "terminal/curses_palette.h"
 
 #include <gtest/gtest.h>
 
