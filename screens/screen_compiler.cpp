@@ -56,14 +56,13 @@ bool IsComment(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos || line.front() == '#';
 }
 
-// The UTF-8 characters of a text, one entry each.
+// The UTF-8 characters of a text, one entry each; ill-formed bytes make an entry of their own.
 std::vector<std::string_view> SplitCharacters(std::string_view text) {
   std::vector<std::string_view> characters;
-  for (std::size_t i = 0; i < text.size();) {
-    auto lead = static_cast<std::uint8_t>(text[i]);
-    std::size_t size = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    characters.push_back(text.substr(i, size));
-    i += size;
+  while (!text.empty()) {
+    std::size_t size = DecodeUtf8Character(text).length;
+    characters.push_back(text.substr(0, size));
+    text.remove_prefix(size);
   }
   return characters;
 }

@@ -66,23 +66,61 @@ std::string Cp437ToUtf8(std::string_view text) {
   return out;
 }
 
-std::string Utf8ToCp437(std::string_view text) {
+std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point) {
   static const auto* reverse = [] {
     auto* map = new std::unordered_map<char32_t, std::uint8_t>;
     for (int b = 255; b >= 0; --b) (*map)[kCp437[b]] = static_cast<std::uint8_t>(b);
     (*map)[U' '] = ' ';
     return map;
   }();
+  auto found = reverse->find(code_point);
+  if (found == reverse->end()) return std::nullopt;
+  return found->second;
+}
+
+Utf8Character DecodeUtf8Character(std::string_view text) {
+  const auto lead = static_cast<std::uint8_t>(text[0]);
+  if (lead < 0x80) return {Utf8Character::kValid, lead, 1};
+  std::size_t length = 0;
+  char32_t code_point = 0;
+  // The second byte's range excludes overlong forms (E0, F0), surrogates (ED) and code points
+  // beyond U+10FFFF (F4).
+  std::uint8_t low = 0x80;
+  std::uint8_t high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code_point = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code_point = lead & 0x0F;
+    low = lead == 0xE0 ? 0xA0 : 0x80;
+    high = lead == 0xED ? 0x9F : 0xBF;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code_point = lead & 0x07;
+    low = lead == 0xF0 ? 0x90 : 0x80;
+    high = lead == 0xF4 ? 0x8F : 0xBF;
+  } else {
+    return {Utf8Character::kInvalid, 0, 1};
+  }
+  for (std::size_t k = 1; k < length; ++k) {
+    if (k >= text.size()) return {Utf8Character::kCut, 0, k};
+    const auto next = static_cast<std::uint8_t>(text[k]);
+    if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF))
+      return {Utf8Character::kInvalid, 0, k};
+    code_point = code_point << 6 | (next & 0x3F);
+  }
+  return {Utf8Character::kValid, code_point, length};
+}
+
+std::string Utf8ToCp437(std::string_view text) {
   std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    auto lead = static_cast<std::uint8_t>(text[i]);
-    int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    char32_t cp = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
-    for (int k = 1; k <= extra && i + k < text.size(); ++k)
-      cp = (cp << 6) | (static_cast<std::uint8_t>(text[i + k]) & 0x3F);
-    i += extra + 1;
-    auto found = reverse->find(cp);
-    out += found == reverse->end() ? '?' : static_cast<char>(found->second);
+  while (!text.empty()) {
+    Utf8Character character = DecodeUtf8Character(text);
+    std::optional<std::uint8_t> byte;
+    if (character.outcome == Utf8Character::kValid) byte = UnicodeToCp437(character.code_point);
+    out += byte ? static_cast<char>(*byte) : '?';
+    text.remove_prefix(character.length);
   }
   return out;
 }

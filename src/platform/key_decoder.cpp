@@ -158,17 +158,13 @@ Match DecodeSs3(std::string_view b) {
 
 // A UTF-8 character, as the code page 437 character it shows; others are dropped.
 Match DecodeUtf8(std::string_view b) {
-  auto lead = static_cast<unsigned char>(b[0]);
-  std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                       : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-  if (length == 0) return Dropped(1);
-  for (std::size_t k = 1; k < length && k < b.size(); ++k)
-    if ((static_cast<unsigned char>(b[k]) & 0xC0) != 0x80) return Dropped(1);
-  if (b.size() < length) return NeedMore();
-  std::string byte = Utf8ToCp437(b.substr(0, length));
+  const Utf8Character character = DecodeUtf8Character(b);
+  if (character.outcome == Utf8Character::kCut) return NeedMore();
+  if (character.outcome == Utf8Character::kInvalid) return Dropped(character.length);
+  const std::optional<std::uint8_t> byte = UnicodeToCp437(character.code_point);
   // The glyphs of the control range (a pasted arrow is Esc's) must not act as control keys.
-  const auto code = static_cast<unsigned char>(byte[0]);
-  return byte == "?" || code < 0x20 || code == 0x7F ? Dropped(length) : Found(length, byte);
+  if (!byte || *byte < 0x20 || *byte == 0x7F) return Dropped(character.length);
+  return Found(character.length, Key(1, static_cast<char>(*byte)));
 }
 
 Match Decode(std::string_view b) {

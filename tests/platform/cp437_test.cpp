@@ -43,6 +43,39 @@ TEST(Cp437, CharactersTheCodePageLacksBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp437("x😀y"), "x?y");
 }
 
+TEST(Cp437, DecodesUtf8StrictlyAndKeepsTheByteAfterABadOne) {
+  using O = Utf8Character;
+  struct Case { const char* text; O::Outcome outcome; char32_t code_point; std::size_t length; };
+  const Case cases[] = {
+      {"A", O::kValid, U'A', 1},
+      {"\xC3\xBCx", O::kValid, U'ü', 2},
+      {"\xE2\x82\xAC", O::kValid, U'€', 3},
+      {"\xF0\x9F\x98\x80", O::kValid, U'😀', 4},
+      {"\xF4\x8F\xBF\xBF", O::kValid, 0x10FFFF, 4},
+      {"\x80" "A", O::kInvalid, 0, 1},               // stray continuation
+      {"\xC3(", O::kInvalid, 0, 1},                  // start without its continuation
+      {"\xE2\x82" "A", O::kInvalid, 0, 2},          // three-byte start, one continuation
+      {"\xC0\xAF", O::kInvalid, 0, 1},              // overlong "/"
+      {"\xE0\x80\xAF", O::kInvalid, 0, 1},         // overlong "/"
+      {"\xF0\x80\x80\xAF", O::kInvalid, 0, 1},    // overlong "/"
+      {"\xED\xA0\x80", O::kInvalid, 0, 1},         // surrogate
+      {"\xF4\x90\x80\x80", O::kInvalid, 0, 1},    // beyond U+10FFFF
+      {"\xF5\x80", O::kInvalid, 0, 1},
+      {"\xFF", O::kInvalid, 0, 1},
+      {"\xC3", O::kCut, 0, 1},
+      {"\xF0\x9F\x98", O::kCut, 0, 3},
+  };
+  for (const Case& c : cases) {
+    const Utf8Character got = DecodeUtf8Character(c.text);
+    EXPECT_EQ(got.outcome, c.outcome) << c.text;
+    EXPECT_EQ(got.length, c.length) << c.text;
+    if (c.outcome == O::kValid) EXPECT_EQ(got.code_point, c.code_point) << c.text;
+  }
+  EXPECT_EQ(Utf8ToCp437("\x80" "A"), "?A");
+  EXPECT_EQ(Utf8ToCp437("Ab\xC3(cd"), "Ab?(cd");
+  EXPECT_EQ(Utf8ToCp437("M\x81ller \xE2\x82"), "M?ller ?");
+}
+
 TEST(Cp437, UpperCaseMapsLettersAndTheAccentedPairsOnly) {
   const std::pair<int, int> cases[] = {
       {'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'1', '1'}, {'{', '{'}, {'`', '`'},
