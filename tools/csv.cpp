@@ -2,58 +2,77 @@
 
 namespace mxv {
 
-bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string& error) {
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  rows.clear();
-  CsvRow row{1, {""}};
-  std::size_t i = 0;
-  auto end_row = [&] {
-    rows.push_back(std::move(row));
-    row = CsvRow{static_cast<int>(rows.size()) + 1, {""}};
-  };
-  while (i < text.size()) {
-    char c = text[i];
+namespace {
+
+constexpr int kEof = std::char_traits<char>::eof();
+constexpr std::size_t kQuotedStartShown = 20;
+
+}  // namespace
+
+CsvReader::CsvReader(std::istream& in) : in_(in.rdbuf()) {
+  for (char mark : std::string_view("\xEF\xBB\xBF")) {
+    if (in_->sgetc() != static_cast<unsigned char>(mark)) return;
+    first_bytes_ += static_cast<char>(in_->sbumpc());
+  }
+  first_bytes_.clear();
+}
+
+std::string CsvReader::QuotedStart(std::string seen) {
+  while (seen.size() < kQuotedStartShown && in_->sgetc() != kEof) seen += static_cast<char>(in_->sbumpc());
+  return seen.substr(0, kQuotedStartShown);
+}
+
+CsvReader::Outcome CsvReader::Next(CsvRow& row, std::string& error) {
+  const std::string at = "row " + std::to_string(next_number_) + ": ";
+  row.number = next_number_;
+  row.fields.assign(1, first_bytes_);
+  first_bytes_.clear();
+  for (;;) {
+    const int c = in_->sbumpc();
     std::string& field = row.fields.back();
+    if (c == kEof) {
+      // The last row needs no line end.
+      if (row.fields.size() == 1 && field.empty()) return kEnd;
+      ++next_number_;
+      return kRow;
+    }
     if (c == '"' && field.empty()) {
       // A quoted field runs to the quote that is not doubled.
-      std::size_t start = i++;
-      for (;; ++i) {
-        if (i >= text.size()) {
-          error = "row " + std::to_string(row.number) + ": a quoted field is never closed";
-          return false;
+      std::string seen;
+      for (;;) {
+        const int q = in_->sbumpc();
+        if (q == kEof) {
+          error = at + "a quoted field is never closed";
+          return kBad;
         }
-        if (text[i] != '"') {
-          field += text[i];
-        } else if (i + 1 < text.size() && text[i + 1] == '"') {
+        seen += static_cast<char>(q);
+        if (q != '"') {
+          field += static_cast<char>(q);
+        } else if (in_->sgetc() == '"') {
           field += '"';
-          ++i;
+          seen += static_cast<char>(in_->sbumpc());
         } else {
           break;
         }
       }
-      ++i;
-      if (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') {
-        error = "row " + std::to_string(row.number) + ": text after the quoted field \"" +
-                std::string(text.substr(start + 1, 20)) + "\"";
-        return false;
+      const int after = in_->sgetc();
+      if (after != kEof && after != ',' && after != '\r' && after != '\n') {
+        error = at + "text after the quoted field \"" + QuotedStart(seen) + "\"";
+        return kBad;
       }
     } else if (c == '"') {
-      error = "row " + std::to_string(row.number) + ": a quote inside an unquoted field";
-      return false;
+      error = at + "a quote inside an unquoted field";
+      return kBad;
     } else if (c == ',') {
       row.fields.emplace_back();
-      ++i;
     } else if (c == '\r' || c == '\n') {
-      i += c == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
-      end_row();
+      if (c == '\r' && in_->sgetc() == '\n') in_->sbumpc();
+      ++next_number_;
+      return kRow;
     } else {
-      field += c;
-      ++i;
+      field += static_cast<char>(c);
     }
   }
-  // The last row needs no line end.
-  if (row.fields.size() > 1 || !row.fields.front().empty()) end_row();
-  return true;
 }
 
 std::string CsvField(std::string_view value) {

@@ -1,5 +1,6 @@
 #pragma once
 // Comma-separated values as spreadsheets write them (RFC 4180).
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,25 @@ struct CsvRow {
   std::vector<std::string> fields;
 };
 
-// Splits text into rows: fields between commas, rows ended by CR LF, LF or CR, a quoted field
-// holding commas, line ends and doubled quotes; a leading UTF-8 byte order mark is skipped.
-// False, with the row and reason in error, when a quote is out of place or never closed.
-bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string& error);
+// Reads rows one at a time from a stream: fields between commas, rows ended by CR LF, LF or CR,
+// a quoted field holding commas, line ends and doubled quotes; a leading UTF-8 byte order mark
+// is skipped. Only the row being read is held in memory.
+class CsvReader {
+ public:
+  enum Outcome { kRow, kEnd, kBad };
+  explicit CsvReader(std::istream& in);
+  // The next row into row; kEnd after the last; kBad, with the row and reason in error, when a
+  // quote is out of place or never closed.
+  Outcome Next(CsvRow& row, std::string& error);
+
+ private:
+  // The 20 characters after a quoted field's opening quote, for naming it.
+  std::string QuotedStart(std::string seen);
+
+  std::streambuf* in_;
+  int next_number_ = 1;
+  std::string first_bytes_;  // bytes taken while looking for the byte order mark
+};
 
 // value as one CSV field: quoted when it holds a comma, a quote or a line end.
 std::string CsvField(std::string_view value);

@@ -1,10 +1,11 @@
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 
 #include "commands.h"
 #include "csv.h"
+#include "key_ordered_records.h"
 #include "record_csv.h"
 #include "records/record_manager.h"
 #include "tool_record_file.h"
@@ -15,18 +16,41 @@ const char* const kLoadHelp =
     "usage: mxvfile load FILE CSV\n"
     "Adds the rows of the CSV file to the record file FILE, all in one batch. The first row\n"
     "names the columns: every field name that 'mxvfile dump FILE' prints, in any order.\n"
-    "Every row is checked before anything is written: text must fit its field in code page\n"
-    "437 (dates too, as the screens take them), amounts are decimal numbers (empty is 0),\n"
-    "flags Y or N (empty is Y), types C or P. Account numbers are stored in capitals, as the\n"
-    "screens take them; in the account file they must be new and not repeated. When any row\n"
-    "is bad nothing is loaded, and each bad row is named with its reason. A spreadsheet's CSV (UTF-8 with or without a byte order mark, CR LF or LF line\n"
-    "ends, quoted fields) loads as it is.\n";
+    "Every row is checked before anything is written: text must be UTF-8 and fit its field in\n"
+    "code page 437 (dates too, as the screens take them), without control characters or the\n"
+    "glyphs code page 437 keeps for them; amounts are decimal numbers of at most 99999999.99\n"
+    "either way (empty is 0), flags Y or N (empty is Y), types C or P. Account numbers are\n"
+    "stored in capitals, as the screens take them; in the account file they must be new and\n"
+    "not repeated (a blank one too). When any row is bad nothing is loaded, and each bad row is\n"
+    "named with its reason. A spreadsheet's CSV (UTF-8 with or without a byte order mark, CR LF\n"
+    "or LF line ends, quoted fields) loads as it is; convert a code page 437 export first with\n"
+    "iconv -f CP437 -t UTF-8.\n";
 
 namespace {
 
+// A problem with one row of the CSV, the row first so that problems can be put in row order.
+struct RowError {
+  int row = 0;
+  std::string text;
+};
+
+// The file stays open for the whole load and is closed however it ends; an unfinished batch
+// ends uncommitted.
+struct OpenFile {
+  ToolRecordFile file;
+  OpenFile() = default;
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (file.layout != nullptr) CloseToolRecordFile(file);
+  }
+};
+
+std::string At(int row) { return "row " + std::to_string(row) + ": "; }
+
 // The field each column fills, in column order; problems go to errors.
 std::vector<const FieldLayout*> Columns(const CsvRow& header, const RecordLayout& layout,
-                                        std::vector<std::string>& errors) {
+                                        std::vector<RowError>& errors) {
   std::vector<const FieldLayout*> columns;
   std::set<std::string> seen;
   for (const std::string& cell : header.fields) {
@@ -35,13 +59,13 @@ std::vector<const FieldLayout*> Columns(const CsvRow& header, const RecordLayout
     for (const FieldLayout& candidate : layout.fields)
       if (name == candidate.name) field = &candidate;
     if (field == nullptr)
-      errors.push_back("row 1: unknown column \"" + name + "\"");
+      errors.push_back({1, At(1) + "unknown column \"" + name + "\""});
     else if (!seen.insert(name).second)
-      errors.push_back("row 1: column \"" + name + "\" appears twice");
+      errors.push_back({1, At(1) + "column \"" + name + "\" appears twice"});
     columns.push_back(field);
   }
   for (const FieldLayout& field : layout.fields)
-    if (!seen.contains(field.name)) errors.push_back("row 1: no column \"" + std::string(field.name) + "\"");
+    if (!seen.contains(field.name)) errors.push_back({1, At(1) + "no column \"" + std::string(field.name) + "\""});
   return columns;
 }
 
@@ -51,63 +75,69 @@ bool IsBlankRow(const CsvRow& row) {
   return true;
 }
 
-// The records the CSV text holds, each checked; a problem with any row goes to errors.
-std::vector<std::string> CheckedRecords(std::string_view text, ToolRecordFile& file,
-                                        std::vector<std::string>& errors) {
-  std::vector<CsvRow> rows;
+// Reads the CSV a row at a time and checks each row's fields: the records of the good rows go
+// to records, the problems (in row order) to errors. False when the rows could not be read: a
+// header that does not name the fields, or a CSV that cannot be split into rows (that one
+// problem alone).
+bool CheckRows(std::istream& csv, const RecordLayout& layout, KeyOrderedRecords& records,
+               std::vector<RowError>& errors) {
+  CsvReader reader(csv);
+  CsvRow row;
   std::string error;
-  if (!ParseCsv(text, rows, error)) {
-    errors.push_back(error);
-    return {};
-  }
-  if (rows.empty()) {
-    errors.push_back("row 1: no header row naming the columns");
-    return {};
-  }
-  const RecordLayout& layout = *file.layout;
-  std::vector<const FieldLayout*> columns = Columns(rows.front(), layout, errors);
-  if (!errors.empty()) return {};
-  std::vector<std::string> records;
-  std::set<std::string> keys;
-  for (std::size_t r = 1; r < rows.size(); ++r) {
-    const CsvRow& row = rows[r];
-    const std::string at = "row " + std::to_string(row.number) + ": ";
+  CsvReader::Outcome outcome = reader.Next(row, error);
+  if (outcome == CsvReader::kEnd) errors.push_back({1, At(1) + "no header row naming the columns"});
+  if (outcome == CsvReader::kBad) errors.push_back({1, error});
+  if (outcome != CsvReader::kRow) return false;
+  const std::vector<const FieldLayout*> columns = Columns(row, layout, errors);
+  if (!errors.empty()) return false;
+  std::string record;
+  while ((outcome = reader.Next(row, error)) == CsvReader::kRow) {
     if (IsBlankRow(row)) continue;
     if (row.fields.size() != columns.size()) {
-      errors.push_back(at + std::to_string(row.fields.size()) + " fields where the header has " +
-                       std::to_string(columns.size()));
+      errors.push_back({row.number, At(row.number) + std::to_string(row.fields.size()) +
+                                        " fields where the header has " + std::to_string(columns.size())});
       continue;
     }
-    std::string record(layout.record_length, ' ');
+    record.assign(layout.record_length, ' ');
     bool good = true;
     for (std::size_t c = 0; c < columns.size(); ++c) {
       if (auto reason = StoreFieldText(row.fields[c], *columns[c], record)) {
-        errors.push_back(at + columns[c]->name + " " + *reason);
+        errors.push_back({row.number, At(row.number) + columns[c]->name + " " + *reason});
         good = false;
       }
     }
-    if (!good) continue;
-    std::string key = record.substr(0, 12);
-    std::string shown =
-        "account_no \"" + std::string(TrimBlanks(FieldText(record, layout.fields.front()))) + "\"";
-    if (TrimBlanks(key).empty()) {
-      errors.push_back(at + "account_no is empty");
-      continue;
-    }
-    if (!layout.duplicates) {
-      file.key = key;
-      if (!keys.insert(key).second) {
-        errors.push_back(at + shown + " is in an earlier row too");
-        continue;
-      }
-      if (CallToolRecordFile(file, kOpGetEqual) == 0) {
-        errors.push_back(at + shown + " is in " + file.path + " already");
-        continue;
-      }
-    }
-    records.push_back(std::move(record));
+    if (good) records.Add(row.number, record);
   }
-  return records;
+  if (outcome != CsvReader::kBad) return true;
+  errors.assign(1, {row.number, error});
+  return false;
+}
+
+// For a file whose keys may not repeat: the rows whose account number is in an earlier row or
+// in the file already, in row order. Walks the records in key order, so a repeat follows the
+// row it repeats.
+std::vector<RowError> KeyErrors(KeyOrderedRecords& records, ToolRecordFile& file) {
+  const FieldLayout& key_field = file.layout->fields.front();
+  std::vector<RowError> errors;
+  std::string last_key;
+  bool first = true;
+  records.ForEach([&](int row, std::string_view record) {
+    const std::string_view key = record.substr(0, key_field.width);
+    auto shown = [&] {
+      return At(row) + "account_no \"" + std::string(TrimBlanks(FieldText(std::string(record), key_field))) + "\"";
+    };
+    if (!first && key == last_key) {
+      errors.push_back({row, shown() + " is in an earlier row too"});
+    } else {
+      file.key.assign(key);
+      if (CallToolRecordFile(file, kOpGetEqual) == 0) errors.push_back({row, shown() + " is in " + file.path + " already"});
+    }
+    last_key.assign(key);
+    first = false;
+    return true;
+  });
+  std::stable_sort(errors.begin(), errors.end(), [](const RowError& a, const RowError& b) { return a.row < b.row; });
+  return errors;
 }
 
 }  // namespace
@@ -119,38 +149,46 @@ int RunLoad(const std::vector<std::string>& args) {
   }
   const std::string& csv_path = args[1];
   std::ifstream csv(csv_path, std::ios::binary);
-  std::stringstream text;
-  text << csv.rdbuf();
   if (!csv) {
     std::cerr << "mxvfile: " << csv_path << ": cannot be read\n";
     return 1;
   }
-  ToolRecordFile file;
+  OpenFile open;
+  ToolRecordFile& file = open.file;
   if (!OpenToolRecordFile(args[0], file)) return 1;
-  std::vector<std::string> errors;
-  std::vector<std::string> records = CheckedRecords(text.str(), file, errors);
+  const RecordLayout& layout = *file.layout;
+  // Every row is checked before anything is written; the records wait, in key order, on
+  // temporary files when there are many, so memory stays flat whatever the CSV's length.
+  KeyOrderedRecords records(layout.record_length, layout.fields.front().width);
+  std::vector<RowError> errors;
+  if (CheckRows(csv, layout, records, errors) && !layout.duplicates) {
+    const std::vector<RowError> key_errors = KeyErrors(records, file);
+    std::vector<RowError> all;
+    std::merge(errors.begin(), errors.end(), key_errors.begin(), key_errors.end(), std::back_inserter(all),
+               [](const RowError& a, const RowError& b) { return a.row < b.row; });
+    errors = std::move(all);
+  }
   if (!errors.empty()) {
-    CloseToolRecordFile(file);
-    for (const std::string& error : errors) std::cerr << "mxvfile: " << csv_path << ": " << error << "\n";
+    for (const RowError& error : errors) std::cerr << "mxvfile: " << csv_path << ": " << error.text << "\n";
     std::cerr << "mxvfile: nothing was loaded\n";
     return 1;
   }
   if (CallToolRecordFile(file, kOpBeginTransaction) != 0) {
-    CloseToolRecordFile(file);
     std::cerr << "mxvfile: " << file.path << ": no batch could be started; nothing was loaded\n";
     return 1;
   }
-  for (const std::string& record : records) {
-    file.record = record;
-    if (CallToolRecordFile(file, kOpInsert) != 0) {
-      CloseToolRecordFile(file);  // the batch ends uncommitted
-      std::cerr << "mxvfile: " << file.path << ": a record was refused; nothing was loaded\n";
-      return 1;
-    }
+  // In key order, each insert lands next to the last, which keeps the store's pages in cache.
+  bool refused = false;
+  records.ForEach([&](int, std::string_view record) {
+    file.record.assign(record);
+    refused = CallToolRecordFile(file, kOpInsert) != 0;
+    return !refused;
+  });
+  if (refused) {
+    std::cerr << "mxvfile: " << file.path << ": a record was refused; nothing was loaded\n";
+    return 1;
   }
-  int status = CallToolRecordFile(file, kOpEndTransaction);
-  CloseToolRecordFile(file);
-  if (status != 0) {
+  if (CallToolRecordFile(file, kOpEndTransaction) != 0) {
     std::cerr << "mxvfile: " << file.path << ": the batch did not end; nothing was loaded\n";
     return 1;
   }

@@ -12,7 +12,16 @@ namespace mxv {
 
 namespace {
 
+// The widest amount field on the screens shows "########.##": an amount beyond it could be
+// stored but never shown or typed again.
+constexpr double kLargestAmount = 99999999.99;
+
 std::string Quoted(std::string_view value) { return "\"" + std::string(value) + "\""; }
+
+std::string Hex(unsigned char byte) {
+  const char* digits = "0123456789ABCDEF";
+  return std::string("0x") + digits[byte >> 4] + digits[byte & 0xF];
+}
 
 std::optional<std::string> StoreAmount(std::string_view value, const FieldLayout& field,
                                        std::string& record) {
@@ -22,6 +31,9 @@ std::optional<std::string> StoreAmount(std::string_view value, const FieldLayout
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), amount);
     if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(amount))
       return Quoted(value) + " is not a number";
+    if (std::fabs(amount) > kLargestAmount)
+      return Quoted(value) + " is more than an amount field shows (at most " + AmountText(kLargestAmount) +
+             " either way)";
   }
   WriteDouble(record, field.offset, amount);
   return std::nullopt;
@@ -41,16 +53,36 @@ std::optional<std::string> StoreLetter(std::string_view value, const FieldLayout
   return std::nullopt;
 }
 
-std::optional<std::string> StoreText(std::string_view value, const FieldLayout& field,
-                                     std::string& record) {
+// The text as code page 437, or the reason it cannot be stored: not UTF-8, a character the code
+// page lacks, or one that it keeps in its control range (the printer would act on it).
+std::optional<std::string> Cp437Text(std::string_view value, std::string& text) {
   for (unsigned char c : value)
     if (c < 0x20 || c == 0x7F) return "a control character (such as a line end) in the text";
-  std::string text = Utf8ToCp437(value);
+  for (std::size_t at = 0; at < value.size();) {
+    const Utf8Character character = DecodeUtf8Character(value.substr(at));
+    if (character.outcome != Utf8Character::kValid)
+      return "is not UTF-8 at byte " + std::to_string(at + 1) + " (" +
+             Hex(static_cast<unsigned char>(value[at])) + "); a code page 437 export converts with " +
+             "iconv -f CP437 -t UTF-8";
+    const std::string_view shown = value.substr(at, character.length);
+    at += character.length;
+    const std::optional<std::uint8_t> byte = UnicodeToCp437(character.code_point);
+    if (!byte) return Quoted(value) + " holds a character that code page 437 lacks";
+    if (*byte < 0x20 || *byte == 0x7F)
+      return Quoted(value) + " holds \"" + std::string(shown) +
+             "\", which code page 437 keeps as a control character";
+    text += static_cast<char>(*byte);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> StoreText(std::string_view value, const FieldLayout& field,
+                                     std::string& record) {
+  std::string text;
+  if (auto reason = Cp437Text(value, text)) return reason;
   // A lower-case account number could never be reached from the screens.
   if (field.kind == FieldKind::kAccountNo)
     for (char& c : text) c = static_cast<char>(UpperCase437(static_cast<unsigned char>(c)));
-  if (std::count(text.begin(), text.end(), '?') > std::count(value.begin(), value.end(), '?'))
-    return Quoted(value) + " holds a character that code page 437 lacks";
   if (static_cast<int>(text.size()) > field.width)
     return Quoted(value) + " is " + std::to_string(text.size()) + " characters long, at most " +
            std::to_string(field.width) + " fit";

@@ -14,8 +14,9 @@ namespace mxv {
 std::string FieldText(const std::string& record, const FieldLayout& field);
 
 // Stores the CSV text value (UTF-8) into the record's field. Returns the reason when the value
-// does not fit the field: too wide, not a number, not Y or N, not C or P, or a character that
-// code page 437 lacks. An empty amount is 0 and an empty flag "Y"; account numbers go in capitals.
+// does not fit the field: too wide, not UTF-8, not a number or more than an amount field shows,
+// not Y or N, not C or P, a character that code page 437 lacks or keeps as a control character.
+// An empty amount is 0 and an empty flag "Y"; account numbers go in capitals.
 std::optional<std::string> StoreFieldText(std::string_view value, const FieldLayout& field,
                                           std::string& record);
 

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <vector>
 
 #include "record_folder.h"
 #include "records/account_file.h"
@@ -164,10 +166,23 @@ TEST_F(MxvfileTest, OneBadRowLoadsNothingAndIsNamedWithItsReason) {
       {AccountRow("0001"), "row 3: account_no \"0001\" is in MXVARACT.DAT already"},
       {AccountRow("AB01") + "\n" + AccountRow("ab01"),
        "row 4: account_no \"AB01\" is in an earlier row too"},  // stored in capitals
-      {AccountRow(""), "row 3: account_no is empty"},
+      {AccountRow("") + "\n" + AccountRow("  "), "row 4: account_no \"\" is in an earlier row too"},
       {AccountRow("2002") + ",extra", "row 3: 16 fields where the header has 15"},
       {AccountRow("2002", "5 \xE2\x82\xAC off"), "row 3: name \"5 \xE2\x82\xAC off\" holds a character"},
       {AccountRow("2002", "\"two\nlines\""), "row 3: name a control character"},
+      {AccountRow("2002", "Name", "1E308"),
+       "row 3: balance_30 \"1E308\" is more than an amount field shows (at most 99999999.99"},
+      {AccountRow("2002", "Name", "-100000000"), "row 3: balance_30 \"-100000000\" is more than"},
+      {AccountRow("2002", "Name", "1e400"), "row 3: balance_30 \"1e400\" is not a number"},
+      {AccountRow("2002", "Name", "inf"), "row 3: balance_30 \"inf\" is not a number"},
+      {AccountRow("2002", "M\x81ller GmbH"),
+       "row 3: name is not UTF-8 at byte 2 (0x81); a code page 437 export converts with iconv -f "
+       "CP437 -t UTF-8"},
+      {AccountRow("2002", "Ab\xC3(cd"), "row 3: name is not UTF-8 at byte 3 (0xC3)"},
+      {AccountRow("2002", "a\xC0\xAF"), "row 3: name is not UTF-8 at byte 2 (0xC0)"},  // overlong "/"
+      {AccountRow("2002", "Line\xE2\x97\x99" "end"),
+       "row 3: name \"Line\xE2\x97\x99" "end\" holds \"\xE2\x97\x99\", which code page 437 keeps as a "
+       "control character"},  // ◙, the line feed's glyph
       {AccountRow("2002") + "\n" + AccountRow("2003", "\"open"), "row 4: a quoted field is never"},
       {"\n\n" + AccountRow("2002", "Name", "x"), "row 5: balance_30 \"x\" is not a number"},
   };
@@ -189,11 +204,123 @@ TEST_F(MxvfileTest, OneBadRowLoadsNothingAndIsNamedWithItsReason) {
   }
 }
 
+// Enter on an empty account number makes such an account on the screens.
+TEST_F(MxvfileTest, ABlankAccountNumberGoesThroughDumpAndLoad) {
+  ASSERT_EQ(Mxvfile("init").status, 0);
+  ASSERT_TRUE(test::OpenThreeFiles());
+  ASSERT_EQ(test::AddAccount("", 12.5), 0);
+  test::AddCharge("", "Blank account", 3.25);
+  AccountCall(kOpStop);
+  const ToolRun accounts = Mxvfile("dump MXVARACT.DAT");
+  const ToolRun charges = Mxvfile("dump MXVARTRN.DAT");
+  ASSERT_NE(accounts.out.find("\r\n,"), std::string::npos) << accounts.out;
+  ASSERT_NE(charges.out.find("\r\n,"), std::string::npos) << charges.out;
+  Write("accounts.csv", accounts.out);
+  Write("charges.csv", charges.out);
+  ASSERT_EQ(Mxvfile("init copy").status, 0);
+  for (const char* file : {"MXVARACT.DAT", "MXVARTRN.DAT"}) {
+    const std::string csv = file == std::string("MXVARACT.DAT") ? "accounts.csv" : "charges.csv";
+    const ToolRun load = Mxvfile(std::string("load copy/") + file + " " + csv);
+    EXPECT_EQ(load.status, 0) << file << ": " << load.err;
+  }
+  EXPECT_EQ(Mxvfile("dump copy/MXVARACT.DAT").out, accounts.out);
+  EXPECT_EQ(Mxvfile("dump copy/MXVARTRN.DAT").out, charges.out);
+}
+
+// Texts pieced together at random from well-formed and ill-formed UTF-8, the control range's
+// glyphs, raw control bytes and characters code page 437 lacks: every row whose text is not
+// storable is named, and the rest load and dump back byte for byte.
+TEST_F(MxvfileTest, MalformedTextIsNamedAndEverythingElseDumpsBackTheSame) {
+  struct Piece {
+    const char* bytes;
+    bool storable;
+  };
+  const Piece pieces[] = {
+      {"a", true}, {"Z", true}, {"7", true}, {" ", true}, {",", true}, {"\"", true}, {"?", true},
+      {"\xC3\xBC", true},                    // ü
+      {"\xE2\x95\x94", true},                // ╔
+      {"\xCF\x80", true},                    // π
+      {"\xC2\xA0", true},                    // no-break space, byte 255
+      {"\x80", false}, {"\xBF", false},       // stray continuations
+      {"\xC3", false}, {"\xE2\x95", false},   // cut short
+      {"\xC0\xAF", false}, {"\xE0\x80\xAF", false}, {"\xF0\x80\x80\xAF", false},  // overlong "/"
+      {"\xED\xA0\x80", false},               // surrogate
+      {"\xF4\x90\x80\x80", false},           // beyond U+10FFFF
+      {"\xFE", false}, {"\xFF", false},
+      {"\xE2\x97\x99", false},               // ◙ is byte 10, the line feed
+      {"\xE2\x99\xAA", false},               // ♪ is byte 13, the carriage return
+      {"\xE2\x86\x90", false},               // ← is byte 27, Esc
+      {"\xE2\x98\xBA", false},               // ☺ is byte 1
+      {"\xE2\x8C\x82", false},               // ⌂ is byte 127
+      {"\x01", false}, {"\x1B", false}, {"\x7F", false}, {"\t", false},
+      {"\xE2\x82\xAC", false},               // € is not in the code page
+  };
+  const std::string header =
+      "account_no,name,date,reference,description,amount,type,tax_amount,other_amount,tax_code";
+  auto quoted = [](const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return out + "\"";
+  };
+  std::mt19937 random(20261224);
+  std::string csv = header + "\r\n";
+  std::string good_csv = csv;
+  std::string good_dump = csv;
+  std::vector<int> bad_rows;
+  for (int row = 2; row < 402; ++row) {
+    std::string texts[2];  // name, description
+    bool storable = true;
+    for (std::string& text : texts) {
+      const int length = 1 + static_cast<int>(random() % 12);
+      for (int i = 0; i < length; ++i) {
+        const Piece& piece = pieces[random() % std::size(pieces)];
+        // A trailing blank is not kept, so the dump would differ.
+        if (i == length - 1 && std::string(piece.bytes) == " ") continue;
+        text += piece.bytes;
+        storable = storable && piece.storable;
+      }
+    }
+    const std::string line = "A1," + quoted(texts[0]) + ",12-24-26,R1," + quoted(texts[1]) + ",1.5,C,0,0,07\r\n";
+    csv += line;
+    if (!storable) {
+      bad_rows.push_back(row);
+      continue;
+    }
+    good_csv += line;
+    auto dumped = [&](const std::string& text) {
+      return text.find_first_of(",\"") == std::string::npos ? text : quoted(text);
+    };
+    good_dump += "A1," + dumped(texts[0]) + ",12-24-26,R1," + dumped(texts[1]) + ",1.5,C,0,0,07\r\n";
+  }
+  ASSERT_FALSE(bad_rows.empty());
+  ASSERT_EQ(Mxvfile("init").status, 0);
+  Write("all.csv", csv);
+  const ToolRun all = Mxvfile("load MXVARTRN.DAT all.csv");
+  EXPECT_NE(all.status, 0);
+  std::vector<int> named;
+  std::istringstream lines(all.err);
+  for (std::string message; std::getline(lines, message);) {
+    const std::string prefix = "mxvfile: all.csv: row ";
+    if (message.rfind(prefix, 0) == 0) {
+      const int row = std::stoi(message.substr(prefix.size()));
+      if (named.empty() || named.back() != row) named.push_back(row);
+    }
+  }
+  EXPECT_EQ(named, bad_rows) << all.err;
+  EXPECT_EQ(Mxvfile("dump MXVARTRN.DAT").out, header + "\r\n") << "nothing loaded";
+
+  Write("good.csv", good_csv);
+  const ToolRun good = Mxvfile("load MXVARTRN.DAT good.csv");
+  ASSERT_EQ(good.status, 0) << good.err;
+  EXPECT_EQ(Mxvfile("dump MXVARTRN.DAT").out, good_dump);
+}
+
 TEST_F(MxvfileTest, AHeaderThatDoesNotNameTheFieldsLoadsNothing) {
   const std::pair<std::string, std::string> cases[] = {
       {"account_no,name", "row 1: no column \"address_1\""},
       {"Account No," + kAccountHeader.substr(11), "row 1: unknown column \"Account No\""},
       {kAccountHeader + ",name", "row 1: column \"name\" appears twice"},
+      {kAccountHeader + ",\"open", "row 1: a quoted field is never closed"},
   };
   ASSERT_EQ(Mxvfile("init").status, 0);
   for (const auto& [header, error] : cases) {
