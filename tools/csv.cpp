@@ -23,7 +23,7 @@ std::string CsvReader::QuotedStart(std::string seen) {
 }
 
 CsvReader::Outcome CsvReader::Next(CsvRow& row, std::string& error) {
-  const std::string at = "row " + std::to_string(next_number_) + ": ";
+  const auto at = [&] { return "row " + std::to_string(row.number) + ": "; };
   row.number = next_number_;
   row.fields.assign(1, first_bytes_);
   first_bytes_.clear();
@@ -42,7 +42,7 @@ CsvReader::Outcome CsvReader::Next(CsvRow& row, std::string& error) {
       for (;;) {
         const int q = in_->sbumpc();
         if (q == kEof) {
-          error = at + "a quoted field is never closed";
+          error = at() + "a quoted field is never closed";
           return kBad;
         }
         seen += static_cast<char>(q);
@@ -57,11 +57,11 @@ CsvReader::Outcome CsvReader::Next(CsvRow& row, std::string& error) {
       }
       const int after = in_->sgetc();
       if (after != kEof && after != ',' && after != '\r' && after != '\n') {
-        error = at + "text after the quoted field \"" + QuotedStart(seen) + "\"";
+        error = at() + "text after the quoted field \"" + QuotedStart(seen) + "\"";
         return kBad;
       }
     } else if (c == '"') {
-      error = at + "a quote inside an unquoted field";
+      error = at() + "a quote inside an unquoted field";
       return kBad;
     } else if (c == ',') {
       row.fields.emplace_back();

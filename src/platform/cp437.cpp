@@ -73,6 +73,7 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t code_point) {
     (*map)[U' '] = ' ';
     return map;
   }();
+  if (code_point >= 0x20 && code_point < 0x7F) return static_cast<std::uint8_t>(code_point);  // ASCII, most text
   auto found = reverse->find(code_point);
   if (found == reverse->end()) return std::nullopt;
   return found->second;
