@@ -46,6 +46,8 @@ struct OpenFile {
   }
 };
 
+bool EarlierRow(const RowError& a, const RowError& b) { return a.row < b.row; }
+
 std::string At(int row) { return "row " + std::to_string(row) + ": "; }
 
 // The field each column fills, in column order; problems go to errors.
@@ -136,7 +138,7 @@ std::vector<RowError> KeyErrors(KeyOrderedRecords& records, ToolRecordFile& file
     first = false;
     return true;
   });
-  std::stable_sort(errors.begin(), errors.end(), [](const RowError& a, const RowError& b) { return a.row < b.row; });
+  std::stable_sort(errors.begin(), errors.end(), EarlierRow);
   return errors;
 }
 
@@ -164,8 +166,7 @@ int RunLoad(const std::vector<std::string>& args) {
   if (CheckRows(csv, layout, records, errors) && !layout.duplicates) {
     const std::vector<RowError> key_errors = KeyErrors(records, file);
     std::vector<RowError> all;
-    std::merge(errors.begin(), errors.end(), key_errors.begin(), key_errors.end(), std::back_inserter(all),
-               [](const RowError& a, const RowError& b) { return a.row < b.row; });
+    std::merge(errors.begin(), errors.end(), key_errors.begin(), key_errors.end(), std::back_inserter(all), EarlierRow);
     errors = std::move(all);
   }
   if (!errors.empty()) {
