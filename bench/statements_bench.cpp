@@ -1,14 +1,17 @@
 // Statements and the period report over generated files: M accounts with N period records
-// spread over them, printed to a printer that only counts lines. Prints records per second of
-// each run and the peak memory.
-//   statements_bench [ACCOUNTS] [PERIOD_RECORDS]   (e.g. 100000 1000000)
+// spread over them, printed to a printer that only counts lines, or to the destination an
+// MXV_PRINTER setting names. Prints records per second of each run and the peak memory.
+//   statements_bench [ACCOUNTS] [PERIOD_RECORDS] [DESTINATION]
+//   (e.g. 100000 1000000 file:/tmp/out.txt, or 'pipe:dd of=/dev/null status=none')
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "bench_support.h"
 #include "platform/headless_platform.h"
+#include "platform/printer_destination.h"
 #include "records/account_file.h"
 #include "records/period_file.h"
 #include "records/record_manager.h"
@@ -22,17 +25,24 @@ namespace {
 
 using mxv::bench::Die;
 
-// Counts what it is given and keeps none of it.
+// Counts what it is given and hands it on to target (when there is one), keeping none of it.
 class CountingPrinter : public mxv::Printer {
  public:
-  void BeginJob() override {}
+  explicit CountingPrinter(std::unique_ptr<mxv::Printer> target) : target_(std::move(target)) {}
+  void BeginJob() override {
+    if (target_) target_->BeginJob();
+  }
   void PrintLine(std::string_view line) override {
     ++lines;
-    bytes += line.size() + 2;
+    if (target_) target_->PrintLine(line);
   }
-  void EndJob() override {}
+  void EndJob() override {
+    if (target_) target_->EndJob();
+  }
   long lines = 0;
-  long bytes = 0;
+
+ private:
+  std::unique_ptr<mxv::Printer> target_;
 };
 
 // M accounts, each with a balance brought forward, and N taxed charges and payments spread over
@@ -70,14 +80,15 @@ double TimedRun(mxv::HeadlessPlatform& headless, const char* keys, void (*print)
 int main(int argc, char** argv) {
   const long accounts = argc > 1 ? std::atol(argv[1]) : 10000;
   const long period_records = argc > 2 ? std::atol(argv[2]) : 100000;
+  const char* destination = argc > 3 ? argv[3] : nullptr;
   if (accounts <= 0 || period_records < 0)
-    Die("usage: statements_bench [ACCOUNTS] [PERIOD_RECORDS]");
+    Die("usage: statements_bench [ACCOUNTS] [PERIOD_RECORDS] [DESTINATION]");
   mxv::bench::ScratchFolder folder;
   mxv::bench::CreateAndOpenRecordFiles();
 
   mxv::HeadlessPlatform headless;
   headless.Install();
-  CountingPrinter printer;
+  CountingPrinter printer(destination ? mxv::PrinterFromSetting(destination) : nullptr);
   mxv::platform().display = nullptr;  // no screen copies kept
   mxv::platform().printer = &printer;
   mxv::today = "12-22-2026";

@@ -10,7 +10,11 @@
 
 namespace mxv {
 
-FilePrinter::FilePrinter(std::string path) : path_(std::move(path)) {}
+namespace {
+constexpr std::size_t kWritebackBytes = 4 << 20;
+}  // namespace
+
+FilePrinter::FilePrinter(std::string path, PrintCode code) : path_(std::move(path)), buffer_(code) {}
 
 FilePrinter::~FilePrinter() {
   if (fd_ >= 0) close(fd_);
@@ -18,22 +22,43 @@ FilePrinter::~FilePrinter() {
 
 void FilePrinter::BeginJob() {
   if (fd_ >= 0) return;
+  buffer_.Clear();
+  unsynced_ = 0;
   fd_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd_ < 0) RaisePrinterFailure(errno, "cannot open the printer file " + path_);
 }
 
 void FilePrinter::PrintLine(std::string_view line) {
   if (fd_ < 0) BeginJob();
-  std::string bytes(line);
-  bytes += "\r\n";
-  if (int err = WriteAll(fd_, bytes)) RaisePrinterFailure(err, "cannot write the printer file " + path_);
+  if (buffer_.Add(line)) WriteBuffer();
 }
 
 void FilePrinter::EndJob() {
   if (fd_ < 0) return;
-  int result = close(fd_);
+  WriteBuffer();
+  // A device such as a printer port cannot be synced, and need not be.
+  if (fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) Fail(errno);
+  const int fd = fd_;
   fd_ = -1;
-  if (result != 0) RaisePrinterFailure(errno, "cannot write the printer file " + path_);
+  if (close(fd) != 0) RaisePrinterFailure(errno, "cannot write the printer file " + path_);
+}
+
+void FilePrinter::WriteBuffer() {
+  if (int err = WriteAll(fd_, buffer_.Bytes())) Fail(err);
+  // Starting the disk writes as the job goes leaves little for the sync at its end to wait for.
+  unsynced_ += buffer_.Bytes().size();
+  if (unsynced_ >= kWritebackBytes) {
+    sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    unsynced_ = 0;
+  }
+  buffer_.Clear();
+}
+
+void FilePrinter::Fail(int err) {
+  close(fd_);
+  fd_ = -1;
+  buffer_.Clear();
+  RaisePrinterFailure(err, "cannot write the printer file " + path_);
 }
 
 }  // namespace mxv

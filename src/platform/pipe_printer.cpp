@@ -1,21 +1,25 @@
 #include "platform/pipe_printer.h"
 
 #include <cerrno>
-#include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/printer_failure.h"
-#include "platform/write_all.h"
 
 extern char** environ;
 
 namespace mxv {
 
 namespace {
+
+// How often a writer kept waiting by a full pipe looks whether the command is still there.
+constexpr int kExitCheckMilliseconds = 100;
 
 // Starts command with its standard input reading from input_fd and its output discarded.
 pid_t Start(const std::vector<std::string>& command, int input_fd) {
@@ -34,64 +38,90 @@ pid_t Start(const std::vector<std::string>& command, int input_fd) {
   return pid;
 }
 
-// Writes bytes to fd with SIGPIPE ignored, so that a command that stops reading cannot kill
-// the program; returns 0 or the errno of the failed write.
-int WriteIgnoringSigpipe(int fd, std::string_view bytes) {
-  struct sigaction ignore {}, previous {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGPIPE, &ignore, &previous);
-  int err = WriteAll(fd, bytes);
-  sigaction(SIGPIPE, &previous, nullptr);
-  return err;
-}
-
 }  // namespace
 
-PipePrinter::PipePrinter(std::vector<std::string> command) : command_(std::move(command)) {}
+PipePrinter::PipePrinter(std::vector<std::string> command, PrintCode code)
+    : command_(std::move(command)), buffer_(code) {}
+
+PipePrinter::~PipePrinter() {
+  if (pid_ >= 0) Finish();
+}
 
 void PipePrinter::BeginJob() {
-  job_.clear();
-  open_ = true;
-}
-
-void PipePrinter::PrintLine(std::string_view line) {
-  open_ = true;
-  job_ += line;
-  job_ += "\r\n";
-}
-
-void PipePrinter::EndJob() {
-  if (!open_) return;
-  open_ = false;
-  const std::string job = std::move(job_);
-  job_.clear();
-  const std::string& name = command_[0];
+  if (pid_ >= 0) return;
+  buffer_.Clear();
   int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) RaisePrinterFailure(errno, "cannot make a pipe to " + name);
-  pid_t pid;
+  if (pipe2(fds, O_CLOEXEC) != 0) RaisePrinterFailure(errno, "cannot make a pipe to " + command_[0]);
   try {
-    pid = Start(command_, fds[0]);
+    pid_ = Start(command_, fds[0]);
   } catch (...) {
     close(fds[0]);
     close(fds[1]);
     throw;
   }
-  close(fds[0]);
-  int write_err = WriteIgnoringSigpipe(fds[1], job);
-  close(fds[1]);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) RaisePrinterFailure(errno, "cannot wait for the printer command " + name);
-  if (WIFSIGNALED(status))
-    RaisePrinterNotReady("the printer command " + name + " was killed by signal " +
-                         std::to_string(WTERMSIG(status)));
-  if (WEXITSTATUS(status) != 0)
-    RaisePrinterNotReady("the printer command " + name + " failed with exit status " +
-                         std::to_string(WEXITSTATUS(status)));
-  // A command that took what it wanted and exited 0 (EPIPE) has done its job.
-  if (write_err != 0 && write_err != EPIPE)
-    RaisePrinterFailure(write_err, "cannot write to the printer command " + name);
+  reaped_ = false;
+  read_fd_ = fds[0];
+  write_fd_ = fds[1];
+  fcntl(write_fd_, F_SETFL, O_NONBLOCK);
+}
+
+void PipePrinter::PrintLine(std::string_view line) {
+  if (pid_ < 0) BeginJob();
+  if (buffer_.Add(line)) WriteBuffer();
+}
+
+void PipePrinter::EndJob() {
+  if (pid_ < 0) return;
+  WriteBuffer();
+  if (std::string failure = Finish(); !failure.empty()) RaisePrinterNotReady(failure);
+}
+
+void PipePrinter::WriteBuffer() {
+  std::string_view bytes = buffer_.Bytes();
+  while (!bytes.empty()) {
+    ssize_t written = write(write_fd_, bytes.data(), bytes.size());
+    if (written >= 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      continue;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN) {
+      const int err = errno;
+      Finish();
+      RaisePrinterFailure(err, "cannot write to the printer command " + command_[0]);
+    }
+    pollfd room{write_fd_, POLLOUT, 0};
+    if (poll(&room, 1, kExitCheckMilliseconds) > 0) continue;
+    if (waitpid(pid_, &status_, WNOHANG) == pid_) {
+      reaped_ = true;
+      RaisePrinterNotReady(Finish());
+    }
+  }
+  buffer_.Clear();
+}
+
+std::string PipePrinter::Finish() {
+  buffer_.Clear();
+  close(write_fd_);
+  int wait_err = 0;
+  while (!reaped_ && waitpid(pid_, &status_, 0) < 0) {
+    if (errno != EINTR) {
+      wait_err = errno;
+      break;
+    }
+  }
+  // Counted before the reading end closes: what the command left in the pipe was never printed.
+  int unread = 0;
+  if (ioctl(read_fd_, FIONREAD, &unread) != 0) unread = 0;
+  close(read_fd_);
+  pid_ = write_fd_ = read_fd_ = -1;
+  const std::string name = "the printer command " + command_[0];
+  if (wait_err != 0) return "cannot wait for " + name + ": " + std::strerror(wait_err);
+  if (WIFSIGNALED(status_)) return name + " was killed by signal " + std::to_string(WTERMSIG(status_));
+  if (WEXITSTATUS(status_) != 0)
+    return name + " failed with exit status " + std::to_string(WEXITSTATUS(status_));
+  if (unread > 0) return name + " ended before it read the whole job";
+  return "";
 }
 
 }  // namespace mxv

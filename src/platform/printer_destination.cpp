@@ -16,24 +16,26 @@ constexpr std::string_view kPipeScheme = "pipe:";
 
 }  // namespace
 
-std::unique_ptr<Printer> PrinterFromSetting(const char* setting) {
+std::unique_ptr<Printer> PrinterFromSetting(const char* setting, PrintCode code) {
   std::string_view text = setting ? setting : "";
-  if (text.empty()) return std::make_unique<FilePrinter>("PRINTER.TXT");
+  if (text.empty()) return std::make_unique<FilePrinter>("PRINTER.TXT", code);
   if (text.starts_with(kFileScheme)) {
     std::string path(text.substr(kFileScheme.size()));
     if (path.empty()) RaisePrinterNotReady("MXV_PRINTER \"file:\" names no file");
-    return std::make_unique<FilePrinter>(path);
+    return std::make_unique<FilePrinter>(path, code);
   }
   if (text.starts_with(kPipeScheme)) {
     std::vector<std::string> command = SplitAtBlanks(text.substr(kPipeScheme.size()));
     if (command.empty()) RaisePrinterNotReady("MXV_PRINTER \"pipe:\" names no command");
-    return std::make_unique<PipePrinter>(std::move(command));
+    return std::make_unique<PipePrinter>(std::move(command), code);
   }
   RaisePrinterNotReady("MXV_PRINTER \"" + std::string(text) +
                        "\" is not a print destination (use file:PATH or pipe:COMMAND)");
 }
 
-std::unique_ptr<Printer> PrinterFromEnvironment() { return PrinterFromSetting(std::getenv("MXV_PRINTER")); }
+std::unique_ptr<Printer> PrinterFromEnvironment() {
+  return PrinterFromSetting(std::getenv("MXV_PRINTER"), PrintCodeFromSetting(std::getenv("MXV_PRINT_CODE")));
+}
 
 std::vector<std::string> SplitAtBlanks(std::string_view text) {
   std::vector<std::string> words;

@@ -90,22 +90,35 @@ TEST_F(PrinterDestinationTest, AFileThatCannotBeOpenedIsDeviceNotReady) {
   }
 }
 
-TEST_F(PrinterDestinationTest, AFullDiskIsDiskFull) {
-  auto printer = PrinterFromSetting("file:/dev/full");
-  printer->BeginJob();
-  EXPECT_EQ(FailureNumber([&] { printer->PrintLine("x"); }), kErrorDiskFull);
+TEST_F(PrinterDestinationTest, AFullDiskIsDiskFullAtTheLatestWhenTheJobEnds) {
+  // One line stays in the buffer until the end; a long job fails while it prints.
+  for (std::size_t lines : {1u, 20000u}) {
+    auto printer = PrinterFromSetting("file:/dev/full");
+    EXPECT_EQ(FailureNumber([&] { PrintJob(*printer, std::vector<std::string>(lines, std::string(78, '#'))); }),
+              kErrorDiskFull)
+        << lines;
+  }
 }
 
-TEST_F(PrinterDestinationTest, APipeHandsEachWholeJobToItsCommandAtTheEnd) {
+TEST_F(PrinterDestinationTest, APipeStreamsEachJobToItsCommandAsItPrints) {
   // Blanks and tabs split the words; there is no shell and no quoting.
   auto printer = PrinterFromSetting(("pipe:  tee \t-a  " + (dir_ / "piped.txt").string() + " ").c_str());
   printer->BeginJob();
   printer->PrintLine("\xC9\xCD\xBB line 1");
+  const std::vector<std::string> body(20000, std::string(78, '#'));
+  for (const std::string& line : body) printer->PrintLine(line);
+  // Most of the job reaches the command before the job ends: only a buffer's worth is held.
+  for (int waited = 0; waited < 1000 && !(fs::exists(dir_ / "piped.txt") &&
+                                          fs::file_size(dir_ / "piped.txt") >= 1000000);
+       ++waited)
+    usleep(10000);
+  EXPECT_GE(fs::file_size(dir_ / "piped.txt"), 1000000u);
   printer->PrintLine("line 2");
-  EXPECT_FALSE(fs::exists(dir_ / "piped.txt")) << "the command runs at the end of the job";
   printer->EndJob();
   PrintJob(*printer, {"job 2"});
-  EXPECT_EQ(ReadAll(dir_ / "piped.txt"), "\xC9\xCD\xBB line 1\r\nline 2\r\njob 2\r\n");
+  std::string expected = "\xC9\xCD\xBB line 1\r\n";
+  for (const std::string& line : body) expected += line + "\r\n";
+  EXPECT_EQ(ReadAll(dir_ / "piped.txt"), expected + "line 2\r\njob 2\r\n");
 }
 
 TEST_F(PrinterDestinationTest, APipeTakesAJobLargerThanThePipeHolds) {
@@ -129,10 +142,23 @@ TEST_F(PrinterDestinationTest, ThePipeCommandsOutputDoesNotReachTheScreen) {
   EXPECT_EQ(ReadAll(captured), "");
 }
 
-TEST_F(PrinterDestinationTest, ACommandThatTakesNothingAndSucceedsIsNoFailure) {
-  // It closes its input unread: the program must not die of SIGPIPE.
-  std::vector<std::string> lines(20000, std::string(78, '#'));
-  EXPECT_EQ(FailureNumber([&] { PrintJob(*PrinterFromSetting("pipe:true"), lines); }), 0);
+TEST_F(PrinterDestinationTest, ACommandThatExitsBeforeReadingTheWholeJobIsDeviceNotReady) {
+  // Such a command closes its input early: the program must not die of SIGPIPE either.
+  struct Case { const char* setting; std::size_t lines; int failure; };
+  const Case cases[] = {
+      {"pipe:true", 1, kErrorDeviceNotReady},
+      {"pipe:true", 20000, kErrorDeviceNotReady},
+      {"pipe:head -c 100", 2, kErrorDeviceNotReady},      // 160 bytes, 100 read
+      {"pipe:head -c 100", 20000, kErrorDeviceNotReady},
+      {"pipe:head -c 160", 2, 0},                         // exactly the whole job
+  };
+  for (const Case& c : cases) {
+    std::string message;
+    const std::vector<std::string> lines(c.lines, std::string(78, '#'));
+    EXPECT_EQ(FailureNumber([&] { PrintJob(*PrinterFromSetting(c.setting), lines); }, &message), c.failure)
+        << c.setting << " " << c.lines;
+    if (c.failure) EXPECT_NE(message.find("whole job"), std::string::npos) << message;
+  }
 }
 
 TEST_F(PrinterDestinationTest, ACommandThatFailsOrCannotStartIsDeviceNotReady) {
@@ -151,6 +177,35 @@ TEST_F(PrinterDestinationTest, SettingsThatNameNoDestinationAreRefused) {
     EXPECT_EQ(FailureNumber([&] { PrinterFromSetting(setting); }, &message), kErrorDeviceNotReady)
         << setting;
     EXPECT_NE(message.find("MXV_PRINTER"), std::string::npos) << message;
+  }
+}
+
+TEST_F(PrinterDestinationTest, PrintCodeUtf8WritesTheCodePagesGlyphsToFilesAndCommands) {
+  const std::vector<std::string> job = {"\xC9\xCD\xBB M\x81ller & Fr\x8Ares", "\xC8\xCD\xBC Gro\xE1" "e Peque\xA4" "a"};
+  const std::string cp437 = "\xC9\xCD\xBB M\x81ller & Fr\x8Ares\r\n\xC8\xCD\xBC Gro\xE1" "e Peque\xA4" "a\r\n";
+  const std::string utf8 = "╔═╗ Müller & Frères\r\n╚═╝ Große Pequeña\r\n";
+  struct Case { const char* code; const std::string& printed; };
+  const Case cases[] = {{nullptr, cp437}, {"cp437", cp437}, {"utf-8", utf8}, {"UTF8", utf8}};
+  for (const Case& c : cases) {
+    for (const std::string scheme : {"file:", "pipe:tee "}) {
+      SCOPED_TRACE(scheme + (c.code ? c.code : "unset"));
+      fs::remove(dir_ / "coded.txt");
+      setenv("MXV_PRINTER", Setting(scheme, "coded.txt").c_str(), 1);
+      if (c.code) setenv("MXV_PRINT_CODE", c.code, 1); else unsetenv("MXV_PRINT_CODE");
+      auto printer = PrinterFromEnvironment();
+      unsetenv("MXV_PRINTER");
+      unsetenv("MXV_PRINT_CODE");
+      PrintJob(*printer, job);
+      EXPECT_EQ(ReadAll(dir_ / "coded.txt"), c.printed);
+    }
+  }
+}
+
+TEST_F(PrinterDestinationTest, APrintCodeThatIsNotKnownIsRefused) {
+  for (const char* code : {"latin1", "utf-16", "437x"}) {
+    std::string message;
+    EXPECT_EQ(FailureNumber([&] { PrintCodeFromSetting(code); }, &message), kErrorDeviceNotReady) << code;
+    EXPECT_NE(message.find("MXV_PRINT_CODE"), std::string::npos) << message;
   }
 }
 

@@ -2,11 +2,13 @@
 // flags, cancelling and a failing printer.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/io_failure.h"
+#include "platform/printer_destination.h"
 #include "report_fixture.h"
 #include "reports/charges_report.h"
 #include "reports/payments_report.h"
@@ -196,6 +198,24 @@ TEST_F(PendingReportsTest, APrinterFailureLeavesTheReportWithItsFlagUnchanged) {
     EXPECT_EQ(StatusFileText(), kNoFlagsPrinted);
     platform().printer = &headless_.printer;
   }
+}
+
+TEST_F(PendingReportsTest, APrinterCommandThatDoesNotTakeTheWholeJobLeavesTheFlagUnchanged) {
+  AddTransactions();
+  for (const char* setting : {"pipe:true", "pipe:head -c 100"}) {
+    SCOPED_TRACE(setting);
+    std::unique_ptr<Printer> printer = PrinterFromSetting(setting);
+    platform().printer = printer.get();
+    try {
+      PrintChargesReport();
+      ADD_FAILURE() << "the report counted as printed";
+    } catch (const IoFailure& failure) {
+      EXPECT_EQ(failure.error_number, kErrorDeviceNotReady);
+    }
+    EXPECT_EQ(status_flags.charges_report_printed, "N");
+    EXPECT_EQ(StatusFileText(), kNoFlagsPrinted);
+  }
+  platform().printer = &headless_.printer;
 }
 
 }  // namespace
