@@ -1,6 +1,8 @@
 #include "reports/report_frame.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "platform/platform.h"
 #include "reports/report_questions.h"
@@ -12,7 +14,15 @@ namespace mxv {
 int line_count = 0;
 
 namespace {
+
 bool job_begun = false;
+
+// A byte that would move the paper or command the printer instead of printing a glyph.
+bool IsControlByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 32 || byte == 127;
+}
+
 }  // namespace
 
 void PrintText(std::string_view text) {
@@ -20,7 +30,13 @@ void PrintText(std::string_view text) {
     platform().printer->BeginJob();
     job_begun = true;
   }
-  platform().printer->PrintLine(text);
+  if (std::none_of(text.begin(), text.end(), IsControlByte)) {
+    platform().printer->PrintLine(text);
+  } else {
+    std::string safe(text);
+    std::replace_if(safe.begin(), safe.end(), IsControlByte, ' ');
+    platform().printer->PrintLine(safe);
+  }
   ++line_count;
 }
 
@@ -72,6 +88,12 @@ bool CancelledAfterBlock(int threshold, void (*continuation_header)()) {
     continuation_header();
   }
   return false;
+}
+
+void KeepOnPage(void (*continuation_header)()) {
+  if (line_count < kPageLength) return;
+  FeedToPageEnd();
+  continuation_header();
 }
 
 bool RunPrintJob(bool (*body)()) {

@@ -27,7 +27,8 @@ inline constexpr std::string_view kHeadingWithPrintDate =
 inline constexpr std::string_view kTransactionLine =
     "  \\      \\  \\      \\   \\                                        \\ ###,###.##";
 
-// Prints one line of the current job unchanged and counts it.
+// Prints one line of the current job and counts it; a byte below 32 or 127 that a record may
+// hold is printed as a blank, so that no line feeds the paper or commands the printer.
 void PrintText(std::string_view text);
 // Prints the line the template lays out with the items (see FormatTemplate) and counts it.
 void PrintTemplate(std::string_view layout, std::initializer_list<PrintItem> items);
@@ -60,6 +61,10 @@ void PrintContinuationHead(const ReportHead& head);
 // After a report's block: on a C feeds the page and answers true (cancelled); otherwise,
 // when line_count has passed threshold, feeds the page and prints the continuation header.
 bool CancelledAfterBlock(int threshold, void (*continuation_header)());
+
+// Inside a block that may be longer than a page: when the page is full, starts the next one
+// with the continuation header, so that no page runs past its 66th line.
+void KeepOnPage(void (*continuation_header)());
 
 // Runs body (which answers false when cancelled) as one print job on a fresh page and answers
 // what it answered. The job begins with its first line, so a run that prints nothing sends no

@@ -87,6 +87,32 @@ TEST_F(ReportFrameTest, CancelledAfterBlockFeedsOnCAndPagesOnlyPastTheThreshold)
   EXPECT_EQ(headless_.printer.jobs.at(0).size(), 1u + 6u);
 }
 
+TEST_F(ReportFrameTest, NoControlByteARecordHoldsReachesThePrinter) {
+  using namespace std::string_literals;
+  struct Case { std::string held; std::string printed; };
+  static const Case cases[] = {
+      {"Line\nfeed", "Line feed"},
+      {"Back\rto start", "Back to start"},
+      {"\x1B" "E reset\x1B", " E reset "},
+      {"nul\0tab\tdel\x7F end"s, "nul tab del  end"},
+      {"\x01\x1F", "  "},
+      {"\xC9\xCD\xBB M\x81ller ~ \xFF", "\xC9\xCD\xBB M\x81ller ~ \xFF"},  // glyphs print as they are
+  };
+  RunPrintJob([] {
+    for (const Case& c : cases) PrintText(c.held);
+    for (const Case& c : cases) PrintTemplate("<\\        \\>", {c.held});
+    return true;
+  });
+  const std::vector<std::string>& job = headless_.printer.jobs.at(0);
+  ASSERT_EQ(job.size(), 2 * std::size(cases));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(job[i], cases[i].printed) << i;
+    std::string laid_out = cases[i].printed.substr(0, 10);
+    laid_out.resize(10, ' ');
+    EXPECT_EQ(job[std::size(cases) + i], "<" + laid_out + ">") << i;
+  }
+}
+
 TEST_F(ReportFrameTest, APrintJobStartsWithItsFirstLineAndEndsAfterACancelToo) {
   CountingPrinter printer;
   platform().printer = &printer;
