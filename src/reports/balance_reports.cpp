@@ -39,12 +39,14 @@ constexpr std::string_view kDetailedColumns[] = {
 constexpr ReportHead kDetailedHead = {"                           DETAILED ACCOUNTS REPORT ",
                                       PrintHeadingWithPrintDate, kDetailedColumns};
 
+void PrintDetailedContinuationHead() { PrintContinuationHead(kDetailedHead); }
+
 bool PrintDetailedPages() {
   PrintFirstPageHead(kDetailedHead);
   double total = 0;
+  // An account's block is kept whole unless it is longer than the rest of the page.
   const bool completed = PrintAccountBlocks(
-      58, [] { PrintContinuationHead(kDetailedHead); },
-      [&total](const AccountValues& account) {
+      58, PrintDetailedContinuationHead, [&total](const AccountValues& account) {
         const double previous = PreviousBalance(account);
         PrintTemplate("  \\         \\  \\                                 \\ ####,###.##",
                       {account.account_no, account.name, previous});
@@ -52,12 +54,15 @@ bool PrintDetailedPages() {
         double balance = previous;
         ForEachPeriodRecordOf(account.account_no, [&](const PeriodValues& record) {
           const double value = SignedValue(record);
+          KeepOnPage(PrintDetailedContinuationHead);
           PrintTemplate(kTransactionLine,
                         {record.date, record.reference, record.description, value});
           balance += value;
           total += value;
         });
+        KeepOnPage(PrintDetailedContinuationHead);
         PrintTemplate("               NEW BALANCE                      #######,###.##", {balance});
+        KeepOnPage(PrintDetailedContinuationHead);
         PrintText("");
       });
   if (!completed) return false;

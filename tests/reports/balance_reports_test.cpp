@@ -64,6 +64,19 @@ TEST_F(BalanceReportsTest, DetailedKeepsEachAccountBlockWholeAndBreaksThePageBet
   ExpectPrintout(OnlyJob(), "detailed_two_pages.txt");
 }
 
+TEST_F(BalanceReportsTest, DetailedContinuesABlockLongerThanThePageOnTheNextPage) {
+  AddAccount(NamedAccount("A100", "Long Account"));
+  for (int i = 1; i <= 60; ++i) {
+    char reference[8];
+    std::snprintf(reference, sizeof reference, "R%02d", i);
+    AddPeriodRecord(PostedCharge("A100", "12-01-26", reference, "Charge", 1, 0));
+  }
+  AddAccount(NamedAccount("B200", "Short Account", 5));
+  headless_.keyboard.Add("{Enter}{Enter}");
+  PrintDetailedAccounts();
+  ExpectPrintout(OnlyJob(), "detailed_long_block.txt");  // two pages of 66 lines
+}
+
 TEST_F(BalanceReportsTest, DetailedCancelledAfterABlockFeedsThePageWithoutTotals) {
   AddThreeAccounts();
   headless_.keyboard.Add("{Enter}{Enter}{ahead}C");
