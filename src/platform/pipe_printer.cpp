@@ -20,6 +20,7 @@ namespace {
 
 // How often a writer kept waiting by a full pipe looks whether the command is still there.
 constexpr int kExitCheckMilliseconds = 100;
+constexpr int kPipeBytes = 1 << 20;
 
 // Starts command with its standard input reading from input_fd and its output discarded.
 pid_t Start(const std::vector<std::string>& command, int input_fd) {
@@ -63,6 +64,8 @@ void PipePrinter::BeginJob() {
   read_fd_ = fds[0];
   write_fd_ = fds[1];
   fcntl(write_fd_, F_SETFL, O_NONBLOCK);
+  // A larger pipe lets the command take the job in fewer, larger reads; a refusal costs nothing.
+  fcntl(write_fd_, F_SETPIPE_SZ, kPipeBytes);
 }
 
 void PipePrinter::PrintLine(std::string_view line) {
