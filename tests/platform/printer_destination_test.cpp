@@ -90,6 +90,10 @@ TEST_F(PrinterDestinationTest, AFileThatCannotBeOpenedIsDeviceNotReady) {
   }
 }
 
+TEST_F(PrinterDestinationTest, ADeviceThatCannotBeSyncedStillPrints) {
+  EXPECT_EQ(FailureNumber([] { PrintJob(*PrinterFromSetting("file:/dev/null"), {"to the device"}); }), 0);
+}
+
 TEST_F(PrinterDestinationTest, AFullDiskIsDiskFullAtTheLatestWhenTheJobEnds) {
   // One line stays in the buffer until the end; a long job fails while it prints.
   for (std::size_t lines : {1u, 20000u}) {
