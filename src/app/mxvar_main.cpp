@@ -20,7 +20,7 @@ int main() {
   } catch (const mxv::TerminalUnusable& unusable) {
     std::cerr << "mxvar: " << unusable.what() << '\n';
     return mxv::kExitFatal;
-  } catch (const mxv::IoFailure& failure) {  // MXV_PRINTER names no usable printer
+  } catch (const mxv::IoFailure& failure) {  // MXV_PRINTER or MXV_PRINT_CODE names no usable printer
     std::cerr << "mxvar: " << failure.what() << '\n';
     return mxv::kExitFatal;
   }
