@@ -1,5 +1,6 @@
 #include "reports/print_template.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -24,9 +25,12 @@ DecimalDigits RoundToDecimals(double number, int decimals) {
   char buffer[64];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(number),
                               std::chars_format::scientific, kSignificantDigits - 1);
-  std::string text(buffer, result.ptr);  // d.dddddddddddddde+XX
-  std::string digits = text.substr(0, 1) + text.substr(2, kSignificantDigits - 1);
-  int exponent = std::stoi(text.substr(text.find('e') + 1));
+  const std::string_view text(buffer, result.ptr - buffer);  // d.dddddddddddddde+XX
+  std::string digits(text.substr(0, 1));
+  digits += text.substr(2, kSignificantDigits - 1);
+  const std::size_t e = text.find('e');
+  int exponent = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
 
   int integer_count = exponent + 1;  // digits before the point; may be 0 or negative
   int keep = integer_count + decimals;
@@ -102,24 +106,33 @@ std::size_t StringFieldLength(std::string_view layout, std::size_t start) {
   return i < layout.size() && layout[i] == '\\' ? i - start + 1 : 0;
 }
 
-// The number as a numeric field of width columns shows it.
-std::string FormatNumberField(double number, int width, int decimals, bool grouped) {
+// Appends the number as a numeric field of width columns shows it.
+void AppendNumberField(std::string& line, double number, int width, int decimals, bool grouped) {
   std::string text;
   if (!std::isfinite(number)) {
     text = std::isnan(number) ? "nan" : (number < 0 ? "-inf" : "inf");
   } else {
     DecimalDigits d = RoundToDecimals(number, decimals);
-    text = (d.negative ? "-" : "") + (grouped ? Grouped(d.integer) : d.integer);
-    if (decimals > 0) text += "." + d.fraction;
+    if (d.negative) text += '-';
+    text += grouped ? Grouped(d.integer) : d.integer;
+    if (decimals > 0) {
+      text += '.';
+      text += d.fraction;
+    }
   }
-  if (!std::isfinite(number) || static_cast<int>(text.size()) > width) return "%" + text;
-  return std::string(width - text.size(), ' ') + text;
+  if (!std::isfinite(number) || static_cast<int>(text.size()) > width) {
+    line += '%';
+  } else {
+    line.append(width - text.size(), ' ');
+  }
+  line += text;
 }
 
 }  // namespace
 
 std::string FormatTemplate(std::string_view layout, std::initializer_list<PrintItem> items) {
   std::string line;
+  line.reserve(layout.size());
   auto item = items.begin();
   auto next_item = [&](bool numeric) -> const PrintItem& {
     if (item == items.end()) throw std::invalid_argument("too few items for template");
@@ -132,13 +145,13 @@ std::string FormatTemplate(std::string_view layout, std::initializer_list<PrintI
       int decimals = 0;
       bool grouped = false;
       std::size_t length = NumericFieldLength(layout, i, decimals, grouped);
-      line +=
-          FormatNumberField(next_item(true).number, static_cast<int>(length), decimals, grouped);
+      AppendNumberField(line, next_item(true).number, static_cast<int>(length), decimals, grouped);
       i += length;
     } else if (std::size_t length = c == '\\' ? StringFieldLength(layout, i) : 0; length > 0) {
-      std::string text = next_item(false).text;
-      text.resize(length, ' ');
-      line += text;
+      const std::string& text = next_item(false).text;
+      const std::size_t shown = std::min(text.size(), length);
+      line.append(text, 0, shown);
+      line.append(length - shown, ' ');
       i += length;
     } else {
       line += c;
