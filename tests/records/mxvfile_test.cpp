@@ -356,6 +356,21 @@ TEST_F(MxvfileTest, TransactionsLoadInEntryOrderWithTheirChecks) {
                 "B2000,Jones,,R1,second account,5,C,0.35,0,07\r\n");
 }
 
+// Files written by an earlier version of the program read as they did: every field of every
+// record, accents and odd amounts included, dumps byte for byte as it dumped then.
+TEST(MxvfileEarlierFilesTest, DumpAsTheyDidWhenTheyWereMade) {
+  test::RecordFolder folder{test::RecordFolder::Start::kMadeEarlier};
+  for (const char* name : {"MXVARACT", "MXVARTRN", "MXVARPRD"}) {
+    SCOPED_TRACE(name);
+    ToolRun dump = Mxvfile(std::string("dump ") + name + ".DAT");
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    const std::string expected =
+        Read(fs::path(test::MadeEarlierFolder()) / (std::string(name) + ".dump.csv"));
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(dump.out, expected);
+  }
+}
+
 TEST_F(MxvfileTest, EveryCommandExplainsItself) {
   for (const char* command : {"init", "dump", "load"}) {
     ToolRun run = Mxvfile(std::string(command) + " --help");

@@ -22,9 +22,17 @@ RecordFolder::RecordFolder(Start start) {
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
   std::filesystem::current_path(path_);
-  if (start == Start::kWithRecordFiles)
-    for (const RecordLayout* layout : RecordLayouts())
+  for (const RecordLayout* layout : RecordLayouts()) {
+    if (start == Start::kWithRecordFiles)
       CreateRecordFile(layout->file_name, {layout->record_length, layout->duplicates});
+    else if (start == Start::kMadeEarlier)
+      std::filesystem::copy_file(std::filesystem::path(MadeEarlierFolder()) / layout->file_name,
+                                 layout->file_name);
+  }
+}
+
+std::string MadeEarlierFolder() {
+  return std::string(MXV_SOURCE_DIR) + "/tests/records/fixtures/three_files";
 }
 
 RecordFolder::~RecordFolder() {

@@ -1,13 +1,14 @@
 #pragma once
 // A temporary folder that is the current directory for one test, holding the three empty
-// record files; the record manager is stopped and the folder removed afterwards.
+// record files (or none, or copies of the three kept from an earlier version of the program);
+// the record manager is stopped and the folder removed afterwards.
 #include <string>
 
 namespace mxv::test {
 
 class RecordFolder {
  public:
-  enum class Start { kWithRecordFiles, kEmpty };
+  enum class Start { kWithRecordFiles, kEmpty, kMadeEarlier };
   explicit RecordFolder(Start start = Start::kWithRecordFiles);
   ~RecordFolder();
   RecordFolder(const RecordFolder&) = delete;
@@ -17,6 +18,9 @@ class RecordFolder {
   std::string previous_;
   std::string path_;
 };
+
+// The folder of record files made by an earlier mxvfile init and load, with the dump of each.
+std::string MadeEarlierFolder();
 
 // Opens the account, transaction and period files; true when all three open.
 bool OpenThreeFiles();
