@@ -107,6 +107,7 @@ std::string FieldText(const std::string& record, const FieldLayout& field) {
     case FieldKind::kText:
     case FieldKind::kAccountNo:
     case FieldKind::kEntryType:
+    case FieldKind::kReserved:
       break;
   }
   std::string text = ReadText(record, field.offset, field.width);
@@ -125,6 +126,7 @@ std::optional<std::string> StoreFieldText(std::string_view value, const FieldLay
       return StoreLetter(value, field, record, "CP", "", "C (charge) or P (payment)");
     case FieldKind::kText:
     case FieldKind::kAccountNo:
+    case FieldKind::kReserved:
       break;
   }
   return StoreText(value, field, record);

@@ -3,13 +3,14 @@
 #include <iostream>
 
 #include "records/record_manager.h"
+#include "records/record_tables.h"
 
 namespace mxv {
 
 bool OpenToolRecordFile(const std::string& path, ToolRecordFile& file) {
   file.path = path;
   file.position_block.assign(kPositionBlockLength, ' ');
-  file.key.assign(12, ' ');
+  file.key.assign(kKeyWidth, ' ');
   int status = 0;
   OpenRecordPath(status, file.position_block, file.data_length, path);
   const char* reason = status == kStatusFileNotFound   ? "no such file"

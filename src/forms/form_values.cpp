@@ -4,6 +4,7 @@
 #include "forms/field_values.h"
 #include "platform/screen.h"
 #include "records/account_file.h"
+#include "records/record_pack.h"
 #include "records/transaction_file.h"
 
 namespace mxv {
@@ -16,25 +17,14 @@ std::string chosen_account_no;
 
 namespace {
 
-// Widths of the record fields the forms read.
-namespace account_width {
-constexpr int kAccountNo = 12, kName = 35, kAddress = 35, kPhone = 13, kComments = 32,
-              kTaxCode = 2, kFlag = 1;
+// A field of the account or transaction buffer, as stored.
+template <class Member>
+Member Account(Member AccountValues::*member) {
+  return ReadField(account_file.record_buffer, member);
 }
-namespace transaction_width {
-constexpr int kAccountNo = 12, kName = 35, kDate = 8, kReference = 8, kDescription = 42,
-              kTaxCode = 2;
-}
-
-std::string AccountText(int offset, int width) {
-  return ReadText(account_file.record_buffer, offset, width);
-}
-double AccountNumber(int offset) { return ReadDouble(account_file.record_buffer, offset); }
-std::string TransactionText(int offset, int width) {
-  return ReadText(transaction_file.record_buffer, offset, width);
-}
-double TransactionNumber(int offset) {
-  return ReadDouble(transaction_file.record_buffer, offset);
+template <class Member>
+Member Transaction(Member TransactionValues::*member) {
+  return ReadField(transaction_file.record_buffer, member);
 }
 
 void LoadNewAccount() {
@@ -49,59 +39,56 @@ void LoadNewAccount() {
 
 // Every value from the account buffer, texts as stored (the flags too, as their raw byte).
 void LoadAccountChange() {
-  namespace o = account_offset;
-  namespace w = account_width;
+  using A = AccountValues;
   AccountFormValues& a = account_form_values;
-  a.account_no = AccountText(o::kAccountNo, w::kAccountNo);
-  a.name = AccountText(o::kName, w::kName);
-  a.address_1 = AccountText(o::kAddress1, w::kAddress);
-  a.address_2 = AccountText(o::kAddress2, w::kAddress);
-  a.address_3 = AccountText(o::kAddress3, w::kAddress);
-  a.phone = AccountText(o::kPhone, w::kPhone);
-  a.tax_code = AccountText(o::kTaxCode, w::kTaxCode);
-  a.label_flag = AccountText(o::kLabelFlag, w::kFlag);
-  a.interest_flag = AccountText(o::kInterestFlag, w::kFlag);
-  a.comments = AccountText(o::kComments, w::kComments);
-  a.balance_30 = AccountNumber(o::kBalance30);
-  a.balance_60 = AccountNumber(o::kBalance60);
-  a.balance_90 = AccountNumber(o::kBalance90);
+  a.account_no = Account(&A::account_no);
+  a.name = Account(&A::name);
+  a.address_1 = Account(&A::address_1);
+  a.address_2 = Account(&A::address_2);
+  a.address_3 = Account(&A::address_3);
+  a.phone = Account(&A::phone);
+  a.tax_code = Account(&A::tax_code);
+  a.label_flag = Account(&A::label_flag);
+  a.interest_flag = Account(&A::interest_flag);
+  a.comments = Account(&A::comments);
+  a.balance_30 = Account(&A::balance_30);
+  a.balance_60 = Account(&A::balance_60);
+  a.balance_90 = Account(&A::balance_90);
   a.balance_total = a.balance_30 + a.balance_60 + a.balance_90;
 }
 
 // A new charge or payment: nothing carries over from the last transaction; the account
 // summary and the tax code come from the account buffer.
 void LoadNewTransaction() {
-  namespace o = account_offset;
-  namespace w = account_width;
+  using A = AccountValues;
   TransactionFormValues& t = transaction_form_values;
   t = TransactionFormValues{};
   t.account_no = chosen_account_no;
-  t.name = AccountText(o::kName, w::kName);
-  t.period_charges = AccountNumber(o::kPeriodCharges);
-  t.balance_30 = AccountNumber(o::kBalance30);
-  t.balance_60 = AccountNumber(o::kBalance60);
-  t.balance_90 = AccountNumber(o::kBalance90);
+  t.name = Account(&A::name);
+  t.period_charges = Account(&A::period_charges);
+  t.balance_30 = Account(&A::balance_30);
+  t.balance_60 = Account(&A::balance_60);
+  t.balance_90 = Account(&A::balance_90);
   t.balance_total = t.period_charges + t.balance_30 + t.balance_60 + t.balance_90;
-  t.comments = AccountText(o::kComments, w::kComments);
-  t.tax_code = AccountText(o::kTaxCode, w::kTaxCode);
+  t.comments = Account(&A::comments);
+  t.tax_code = Account(&A::tax_code);
   t.date = entry_defaults.date;
   t.description = entry_defaults.description;
 }
 
 // The transaction's own values from the transaction buffer.
 void LoadTransactionChange() {
-  namespace o = transaction_offset;
-  namespace w = transaction_width;
+  using T = TransactionValues;
   TransactionFormValues& t = transaction_form_values;
-  t.account_no = TransactionText(o::kAccountNo, w::kAccountNo);
-  t.name = TransactionText(o::kName, w::kName);
-  t.amount = TransactionNumber(o::kAmount);
-  t.tax_amount = TransactionNumber(o::kTaxAmount);
-  t.other_amount = TransactionNumber(o::kOtherAmount);
-  t.tax_code = TransactionText(o::kTaxCode, w::kTaxCode);
-  t.date = TransactionText(o::kDate, w::kDate);
-  t.reference = TransactionText(o::kReference, w::kReference);
-  t.description = TransactionText(o::kDescription, w::kDescription);
+  t.account_no = Transaction(&T::account_no);
+  t.name = Transaction(&T::name);
+  t.amount = Transaction(&T::amount);
+  t.tax_amount = Transaction(&T::tax_amount);
+  t.other_amount = Transaction(&T::other_amount);
+  t.tax_code = Transaction(&T::tax_code);
+  t.date = Transaction(&T::date);
+  t.reference = Transaction(&T::reference);
+  t.description = Transaction(&T::description);
   t.charge_total = 0;
 }
 

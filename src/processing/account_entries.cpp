@@ -6,6 +6,7 @@
 #include "processing/entry_helpers.h"
 #include "records/account_file.h"
 #include "records/record_manager.h"
+#include "records/record_pack.h"
 
 namespace mxv {
 
@@ -32,16 +33,16 @@ void TakeFormValues(AccountValues& account) {
 }
 
 // A stored flag byte other than "N" counts as "Y", and the change form shows it so.
-void NormaliseFlag(int offset) {
-  char& flag = account_file.record_buffer[static_cast<std::size_t>(offset)];
-  if (flag != 'N') flag = 'Y';
+void NormaliseFlag(std::string AccountValues::*flag) {
+  if (ReadField(account_file.record_buffer, flag) != "N")
+    WriteField(account_file.record_buffer, flag, "Y");
 }
 
 // The account just read is changed, deleted or left alone on the account-change form.
 void ChangeAccount() {
   SoundShortTone();
-  NormaliseFlag(account_offset::kLabelFlag);
-  NormaliseFlag(account_offset::kInterestFlag);
+  NormaliseFlag(&AccountValues::label_flag);
+  NormaliseFlag(&AccountValues::interest_flag);
   const Key key = RunForm(kAccountChangeForm);
   if (key == keys::kEsc || key == keys::kF8) return;
   if (key == keys::kF4) {

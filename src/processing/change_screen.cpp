@@ -8,22 +8,18 @@
 #include "processing/report_printed_flag.h"
 #include "records/account_file.h"
 #include "records/record_manager.h"
+#include "records/record_pack.h"
 #include "records/transaction_file.h"
 
 namespace mxv {
 
 namespace {
 
-constexpr int kAccountNoWidth = 12;
-
-char RecordType() {
-  return transaction_file.record_buffer[static_cast<std::size_t>(transaction_offset::kType)];
-}
+char RecordType() { return ReadField(transaction_file.record_buffer, &TransactionValues::type)[0]; }
 
 // Get Next from the transaction just read, keyed by its own account number.
 void ReadNextTransaction() {
-  SetTransactionKey(ReadText(transaction_file.record_buffer, transaction_offset::kAccountNo,
-                             kAccountNoWidth));
+  SetTransactionKey(ReadField(transaction_file.record_buffer, &TransactionValues::account_no));
   TransactionCall(kOpGetNext);
 }
 

@@ -8,8 +8,8 @@
 #include "processing/record_batch.h"
 #include "records/account_file.h"
 #include "records/period_file.h"
-#include "records/record_fields.h"
 #include "records/record_manager.h"
+#include "records/record_pack.h"
 #include "records/transaction_file.h"
 #include "shell/settings_files.h"
 
@@ -28,9 +28,9 @@ struct PostingKind {
 
 void ApplyCharge(const TransactionValues& charge) {
   std::string& record = account_file.record_buffer;
-  const double period_charges = ReadDouble(record, account_offset::kPeriodCharges);
-  WriteDouble(record, account_offset::kPeriodCharges,
-              charge.amount + period_charges + charge.tax_amount + charge.other_amount);
+  const double period_charges = ReadField(record, &AccountValues::period_charges);
+  WriteField(record, &AccountValues::period_charges,
+             charge.amount + period_charges + charge.tax_amount + charge.other_amount);
 }
 
 void ApplyPayment(const TransactionValues& payment) {
@@ -38,10 +38,10 @@ void ApplyPayment(const TransactionValues& payment) {
   AccountValues& account = account_file.unpacked;
   ApplyPaymentToAging(account, payment.amount);
   std::string& record = account_file.record_buffer;
-  WriteDouble(record, account_offset::kPeriodPayments, account.period_payments);
-  WriteDouble(record, account_offset::kBalance90, account.balance_90);
-  WriteDouble(record, account_offset::kBalance30, account.balance_30);
-  WriteDouble(record, account_offset::kBalance60, account.balance_60);
+  WriteField(record, &AccountValues::period_payments, account.period_payments);
+  WriteField(record, &AccountValues::balance_90, account.balance_90);
+  WriteField(record, &AccountValues::balance_30, account.balance_30);
+  WriteField(record, &AccountValues::balance_60, account.balance_60);
 }
 
 // Moves every pending record of the kind to the period file and applies it to its account, all

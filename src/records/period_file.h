@@ -1,29 +1,18 @@
 #pragma once
-// The period file MXVARPRD.DAT: 100-byte copies of the posted transactions, without the name.
+// The period file MXVARPRD.DAT: copies of the posted transactions, without the name.
 #include <string>
+
+#include "records/record_tables.h"
 
 namespace mxv {
 
-inline constexpr int kPeriodRecordLength = 100;
-
-// The unpacked period record.
-struct PeriodValues {
-  std::string account_no;  // 12
-  std::string date;        // 8
-  std::string reference;   // 8
-  double other_amount = 0;
-  std::string description;  // 42
-  double amount = 0;
-  std::string type;  // 1
-  double tax_amount = 0;
-  std::string tax_code;  // 2
-};
+inline constexpr int kPeriodRecordLength = kPeriodTable.record_length;
 
 // The file's program-wide buffers.
 struct PeriodFileState {
   std::string record_buffer = std::string(kPeriodRecordLength, ' ');
   std::string position_block = std::string(128, ' ');
-  std::string key_buffer = std::string(12, ' ');
+  std::string key_buffer = std::string(kKeyWidth, ' ');
   int data_length = 0;
   PeriodValues unpacked;
 };
@@ -34,17 +23,11 @@ extern PeriodFileState period_file;
 int OpenPeriodFile();
 // Runs op on the period file; the result is in record_status.
 void PeriodCall(int op);
-// Sets the key buffer to the account number, left-justified, space-padded, cut at 12.
+// Sets the key buffer to the account number, left-justified, space-padded, cut to the key width.
 void SetPeriodKey(const std::string& account_no);
 // Record buffer to period_file.unpacked.
 void UnpackPeriod();
 // Fills the period buffer from transaction_file.unpacked (reserved bytes untouched).
 void PackPeriodFromTransaction();
-
-// Offsets of the period record's fields.
-namespace period_offset {
-inline constexpr int kAccountNo = 0, kDate = 12, kReference = 20, kOtherAmount = 28,
-                     kDescription = 36, kAmount = 78, kType = 86, kTaxAmount = 87, kTaxCode = 95;
-}
 
 }  // namespace mxv

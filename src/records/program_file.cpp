@@ -2,7 +2,9 @@
 
 #include "store/record_engine.h"
 #include "records/account_file.h"
+#include "records/record_fields.h"
 #include "records/record_manager.h"
+#include "records/record_tables.h"
 
 namespace mxv {
 
@@ -22,9 +24,12 @@ int OpenProgramFile(const RecordLayout& layout, std::string& position_block,
   return record_status;
 }
 
+// The store keys every record by the bytes the tables give the account number.
+static_assert(kKeyWidth == kRecordKeyLength);
+
 void SetKeyBuffer(std::string& key_buffer, const std::string& account_no) {
-  key_buffer.assign(kRecordKeyLength, ' ');
-  WriteText(key_buffer, 0, kRecordKeyLength, account_no);
+  key_buffer.assign(kKeyWidth, ' ');
+  WriteText(key_buffer, 0, kKeyWidth, account_no);
 }
 
 }  // namespace mxv

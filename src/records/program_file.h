@@ -12,7 +12,7 @@ namespace mxv {
 int OpenProgramFile(const RecordLayout& layout, std::string& position_block,
                     std::string& record_buffer, int& data_length);
 
-// Fills a 12-character key buffer with account_no, left-justified, blank-padded, cut at 12.
+// Fills a key buffer with account_no, left-justified, blank-padded, cut to the key width.
 void SetKeyBuffer(std::string& key_buffer, const std::string& account_no);
 
 }  // namespace mxv

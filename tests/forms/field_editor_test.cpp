@@ -10,6 +10,7 @@
 #include "forms/form_values.h"
 #include "platform/key_names.h"
 #include "records/account_file.h"
+#include "records/record_pack.h"
 #include "records/transaction_file.h"
 
 namespace mxv::forms_test {
@@ -46,7 +47,7 @@ TEST_F(FieldEditorTest, NumbersAreTypedFromTheCursorAndCutThereByEnter) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     h.speaker.beeps = 0;
-    WriteDouble(transaction_file.record_buffer, transaction_offset::kAmount, 12.5);
+    WriteField(transaction_file.record_buffer, &TransactionValues::amount, 12.5);
     EXPECT_EQ(Run(5, std::string(c.keys) + "{Esc}"), keys::kEsc);
     EXPECT_DOUBLE_EQ(transaction_form_values.amount, c.amount);
     EXPECT_EQ(CellsText(AtWait(-1), 11, 39, 10), c.shown);
@@ -69,7 +70,7 @@ TEST_F(FieldEditorTest, AMinusBeforeTheFirstDecimalSurvivesThePointKey) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
-    WriteDouble(transaction_file.record_buffer, transaction_offset::kAmount, 12);
+    WriteField(transaction_file.record_buffer, &TransactionValues::amount, 12);
     EXPECT_EQ(Run(5, std::string(c.keys) + "{Esc}"), keys::kEsc);
     EXPECT_DOUBLE_EQ(transaction_form_values.amount, c.amount);
     EXPECT_EQ(CellsText(AtWait(-1), 11, 39, 10), c.shown);
@@ -77,7 +78,7 @@ TEST_F(FieldEditorTest, AMinusBeforeTheFirstDecimalSurvivesThePointKey) {
 }
 
 TEST_F(FieldEditorTest, ANumberLeftUnchangedKeepsDigitsItsFieldCannotShow) {
-  WriteDouble(transaction_file.record_buffer, transaction_offset::kAmount, 12345678.125);
+  WriteField(transaction_file.record_buffer, &TransactionValues::amount, 12345678.125);
   Run(5, "{Enter}{Esc}");
   EXPECT_EQ(CellsText(AtWait(0), 11, 39, 10), "2345678.12");
   EXPECT_DOUBLE_EQ(transaction_form_values.amount, 12345678.125);
@@ -85,7 +86,7 @@ TEST_F(FieldEditorTest, ANumberLeftUnchangedKeepsDigitsItsFieldCannotShow) {
 
 // Typing the figure shown over a value with a hidden third decimal is how a bookkeeper drops it.
 TEST_F(FieldEditorTest, ANumberRetypedAsShownTakesTheShownValue) {
-  WriteDouble(transaction_file.record_buffer, transaction_offset::kAmount, 0.675);
+  WriteField(transaction_file.record_buffer, &TransactionValues::amount, 0.675);
   Run(5, "{Home}      0.67{Enter}{Esc}");
   EXPECT_EQ(CellsText(AtWait(-1), 11, 39, 10), "      0.67");
   EXPECT_DOUBLE_EQ(transaction_form_values.amount, 0.67);
@@ -95,8 +96,8 @@ class PhoneFieldTest : public FormsTest {
  protected:
   void SetUp() override {
     FormsTest::SetUp();
-    WriteText(account_file.record_buffer, account_offset::kName, 35, "Smith");
-    WriteText(account_file.record_buffer, account_offset::kPhone, 13, "(555)123-4567");
+    WriteField(account_file.record_buffer, &AccountValues::name, "Smith");
+    WriteField(account_file.record_buffer, &AccountValues::phone, "(555)123-4567");
   }
   // From the name field of the account-change form to the phone field (row 15, column 27).
   static constexpr const char* kToPhone = "{Enter}{Enter}{Enter}{Enter}";
@@ -150,7 +151,7 @@ TEST_F(FieldEditorTest, LeftOrBackspaceOnTheFirstPositionLeavesTheFieldWithThatK
 
 // The tax code of the charge-entry form: two positions at row 16, column 76.
 TEST_F(FieldEditorTest, AFullLastPositionIsReplacedWithTheShortTone) {
-  WriteText(account_file.record_buffer, account_offset::kTaxCode, 2, "05");
+  WriteField(account_file.record_buffer, &AccountValues::tax_code, "05");
   Run(4, "{Tab}{Tab}{Tab}12{Right}34{Enter}{Esc}");
   EXPECT_EQ(transaction_form_values.tax_code, "14");
   // No tone for reaching the end; one for each move forward from it.
@@ -164,7 +165,7 @@ TEST_F(FieldEditorTest, AFullLastPositionIsReplacedWithTheShortTone) {
 }
 
 TEST_F(FieldEditorTest, ARefusedCharacterShowsItsMessageUntilTheNextKey) {
-  WriteText(account_file.record_buffer, account_offset::kTaxCode, 2, "05");
+  WriteField(account_file.record_buffer, &AccountValues::tax_code, "05");
   Run(4, "{Tab}{Tab}{Tab}-7{Esc}");
   const Screen& refused = AtWait(4);
   EXPECT_EQ(CellsText(refused, 25, 19, 43), field_message::kDigits);

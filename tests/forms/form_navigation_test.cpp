@@ -10,6 +10,7 @@
 #include "forms/form_values.h"
 #include "platform/key_names.h"
 #include "records/account_file.h"
+#include "records/record_pack.h"
 
 namespace mxv::forms_test {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(ChargeEntryNavigationTest, DoingNothingEditsTheSameFieldAgain) {
 }
 
 TEST_F(FormsTest, EnterOnTheLastEnterableFieldPassesAProtectedTotalAndEndsTheForm) {
-  WriteText(account_file.record_buffer, account_offset::kName, 35, "Smith");
+  WriteField(account_file.record_buffer, &AccountValues::name, "Smith");
   EXPECT_EQ(Run(3, "{CtrlEnd}{Enter}"), keys::kEnter);
   EXPECT_EQ(h.keyboard.Remaining(), 0u);
   EXPECT_EQ(Run(2, "{CtrlEnd}{Enter}"), keys::kEnter);  // the new-account form ends on field 13

@@ -6,6 +6,7 @@
 #include "forms/form_driver.h"
 #include "forms/form_values.h"
 #include "records/account_file.h"
+#include "records/record_pack.h"
 #include "records/transaction_file.h"
 
 namespace mxv::forms_test {
@@ -39,14 +40,15 @@ void FormsTest::SetUp() {
   entry_defaults = {};
   chosen_account_no.clear();
   account_file.record_buffer = std::string(kAccountRecordLength, ' ');
-  for (int offset : {account_offset::kPeriodCharges, account_offset::kBalance30,
-                     account_offset::kBalance60, account_offset::kBalance90,
-                     account_offset::kPeriodPayments})
-    WriteDouble(account_file.record_buffer, offset, 0);
+  for (double AccountValues::*amount :
+       {&AccountValues::period_charges, &AccountValues::balance_30, &AccountValues::balance_60,
+        &AccountValues::balance_90, &AccountValues::period_payments})
+    WriteField(account_file.record_buffer, amount, 0);
   transaction_file.record_buffer = std::string(kTransactionRecordLength, ' ');
-  for (int offset : {transaction_offset::kAmount, transaction_offset::kTaxAmount,
-                     transaction_offset::kOtherAmount})
-    WriteDouble(transaction_file.record_buffer, offset, 0);
+  for (double TransactionValues::*amount :
+       {&TransactionValues::amount, &TransactionValues::tax_amount,
+        &TransactionValues::other_amount})
+    WriteField(transaction_file.record_buffer, amount, 0);
   InitForms();
 }
 

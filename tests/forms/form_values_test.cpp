@@ -8,6 +8,7 @@
 #include "forms/form_state.h"
 #include "forms/form_values.h"
 #include "records/account_file.h"
+#include "records/record_pack.h"
 #include "records/transaction_file.h"
 
 namespace mxv::forms_test {
@@ -22,31 +23,31 @@ class FormValuesTest : public FormsTest {
   void SetUp() override {
     FormsTest::SetUp();
     std::string& a = account_file.record_buffer;
-    namespace o = account_offset;
-    WriteText(a, o::kAccountNo, 12, "ACME01");
-    WriteText(a, o::kName, 35, "Acme Hardware");
-    WriteText(a, o::kAddress1, 35, "1 Main St");
-    WriteText(a, o::kPhone, 13, "(555)123-4567");
-    WriteText(a, o::kComments, 32, "pays late");
-    WriteText(a, o::kTaxCode, 2, "07");
-    WriteText(a, o::kLabelFlag, 1, " ");
-    WriteText(a, o::kInterestFlag, 1, "n");
-    WriteDouble(a, o::kPeriodCharges, 40);
-    WriteDouble(a, o::kBalance30, 100);
-    WriteDouble(a, o::kBalance60, 20.5);
-    WriteDouble(a, o::kBalance90, 5);
+    using A = AccountValues;
+    WriteField(a, &A::account_no, "ACME01");
+    WriteField(a, &A::name, "Acme Hardware");
+    WriteField(a, &A::address_1, "1 Main St");
+    WriteField(a, &A::phone, "(555)123-4567");
+    WriteField(a, &A::comments, "pays late");
+    WriteField(a, &A::tax_code, "07");
+    WriteField(a, &A::label_flag, " ");
+    WriteField(a, &A::interest_flag, "n");
+    WriteField(a, &A::period_charges, 40);
+    WriteField(a, &A::balance_30, 100);
+    WriteField(a, &A::balance_60, 20.5);
+    WriteField(a, &A::balance_90, 5);
 
     std::string& t = transaction_file.record_buffer;
-    namespace p = transaction_offset;
-    WriteText(t, p::kAccountNo, 12, "ACME01");
-    WriteText(t, p::kName, 35, "Acme Hardware");
-    WriteText(t, p::kDate, 8, "12-01-26");
-    WriteText(t, p::kReference, 8, "INV7");
-    WriteText(t, p::kDescription, 42, "Nails");
-    WriteText(t, p::kTaxCode, 2, "07");
-    WriteDouble(t, p::kAmount, 10);
-    WriteDouble(t, p::kTaxAmount, 0.6);
-    WriteDouble(t, p::kOtherAmount, 1.25);
+    using T = TransactionValues;
+    WriteField(t, &T::account_no, "ACME01");
+    WriteField(t, &T::name, "Acme Hardware");
+    WriteField(t, &T::date, "12-01-26");
+    WriteField(t, &T::reference, "INV7");
+    WriteField(t, &T::description, "Nails");
+    WriteField(t, &T::tax_code, "07");
+    WriteField(t, &T::amount, 10);
+    WriteField(t, &T::tax_amount, 0.6);
+    WriteField(t, &T::other_amount, 1.25);
 
     chosen_account_no = "ACME01";
     entry_defaults = {"12-22-26", "REF1", "Purchases"};

@@ -209,8 +209,8 @@ TEST_F(InterestChargesTest, TheChargeIsWrittenWithBlankReservedBytes) {
   TransactionCall(kOpGetFirst);
   ASSERT_EQ(record_status, 0);
   const std::string& stored = transaction_file.record_buffer;
-  EXPECT_EQ(stored.substr(transaction_offset::kType + 1, 1), " ");
-  EXPECT_EQ(stored.substr(transaction_offset::kTaxCode + 2), "   ");
+  EXPECT_EQ(stored.substr(FieldOf(&TransactionValues::type).offset + 1, 1), " ");
+  EXPECT_EQ(stored.substr(FieldOf(&TransactionValues::tax_code).offset + 2), "   ");
 }
 
 TEST_F(InterestChargesTest, AfterwardsProcessChargesAsksForTheReportAgain) {

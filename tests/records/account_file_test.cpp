@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "records/record_fields.h"
+
 namespace mxv {
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "records/account_file.h"
 #include "records/period_file.h"
+#include "records/record_fields.h"
 #include "records/transaction_file.h"
 
 namespace mxv {

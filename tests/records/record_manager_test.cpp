@@ -12,6 +12,7 @@
 #include "record_folder.h"
 #include "records/account_file.h"
 #include "records/period_file.h"
+#include "records/record_fields.h"
 #include "records/record_layout.h"
 #include "records/transaction_file.h"
 
