@@ -6,7 +6,9 @@
 #include <iostream>
 
 #include "commands.h"
+#include "platform/file_descriptor.h"
 #include "platform/io_failure.h"
+#include "platform/write_all.h"
 #include "store/record_engine.h"
 #include "records/record_layout.h"
 #ifdef MXV_HAVE_SCREEN_IMAGES
@@ -38,24 +40,21 @@ std::vector<FileToMake> FilesToMake() {
   return files;
 }
 
-// Writes bytes to a new file at path; false when something exists there already.
+// Writes bytes to a new file at path; false when something exists there already. A file that
+// could not be written whole is removed again, so that a second init can make it.
 bool WriteNewFile(const std::string& path, const std::string& bytes) {
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
+  FileDescriptor fd(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  if (!fd.IsOpen()) {
     if (errno == EEXIST) return false;
     RaiseErrno(errno, "creating " + path);
   }
-  for (std::size_t written = 0; written < bytes.size();) {
-    ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      int err = errno;
-      close(fd);
-      unlink(path.c_str());
-      RaiseErrno(err, "writing " + path);
-    }
-    written += n;
+  int err = WriteAll(fd.Get(), bytes);
+  if (err == 0 && fsync(fd.Get()) != 0) err = errno;
+  if (const int close_err = fd.Close(); err == 0) err = close_err;
+  if (err != 0) {
+    unlink(path.c_str());
+    RaiseErrno(err, "writing " + path);
   }
-  if (fsync(fd) != 0 || close(fd) != 0) RaiseErrno(errno, "writing " + path);
   return true;
 }
 

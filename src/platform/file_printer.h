@@ -2,6 +2,7 @@
 // A print destination that appends every job to a file.
 #include <string>
 
+#include "platform/file_descriptor.h"
 #include "platform/print_buffer.h"
 #include "platform/printer.h"
 
@@ -13,9 +14,6 @@ namespace mxv {
 class FilePrinter : public Printer {
  public:
   explicit FilePrinter(std::string path, PrintCode code = PrintCode::kCp437);
-  ~FilePrinter() override;
-  FilePrinter(const FilePrinter&) = delete;
-  FilePrinter& operator=(const FilePrinter&) = delete;
 
   void BeginJob() override;                        // opens the file for appending
   void PrintLine(std::string_view line) override;  // begins the job first if none is open
@@ -28,7 +26,7 @@ class FilePrinter : public Printer {
 
   std::string path_;
   PrintBuffer buffer_;
-  int fd_ = -1;
+  FileDescriptor fd_;
   std::size_t unsynced_ = 0;  // bytes written since the disk writes were last started
 };
 

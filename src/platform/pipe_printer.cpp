@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -53,19 +54,15 @@ void PipePrinter::BeginJob() {
   buffer_.Clear();
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) RaisePrinterFailure(errno, "cannot make a pipe to " + command_[0]);
-  try {
-    pid_ = Start(command_, fds[0]);
-  } catch (...) {
-    close(fds[0]);
-    close(fds[1]);
-    throw;
-  }
+  FileDescriptor read_end(fds[0]);
+  FileDescriptor write_end(fds[1]);
+  pid_ = Start(command_, read_end.Get());
   reaped_ = false;
-  read_fd_ = fds[0];
-  write_fd_ = fds[1];
-  fcntl(write_fd_, F_SETFL, O_NONBLOCK);
+  read_fd_ = std::move(read_end);
+  write_fd_ = std::move(write_end);
+  fcntl(write_fd_.Get(), F_SETFL, O_NONBLOCK);
   // A larger pipe lets the command take the job in fewer, larger reads; a refusal costs nothing.
-  fcntl(write_fd_, F_SETPIPE_SZ, kPipeBytes);
+  fcntl(write_fd_.Get(), F_SETPIPE_SZ, kPipeBytes);
 }
 
 void PipePrinter::PrintLine(std::string_view line) {
@@ -82,7 +79,7 @@ void PipePrinter::EndJob() {
 void PipePrinter::WriteBuffer() {
   std::string_view bytes = buffer_.Bytes();
   while (!bytes.empty()) {
-    ssize_t written = write(write_fd_, bytes.data(), bytes.size());
+    ssize_t written = write(write_fd_.Get(), bytes.data(), bytes.size());
     if (written >= 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
       continue;
@@ -93,7 +90,7 @@ void PipePrinter::WriteBuffer() {
       Finish();
       RaisePrinterFailure(err, "cannot write to the printer command " + command_[0]);
     }
-    pollfd room{write_fd_, POLLOUT, 0};
+    pollfd room{write_fd_.Get(), POLLOUT, 0};
     if (poll(&room, 1, kExitCheckMilliseconds) > 0) continue;
     if (waitpid(pid_, &status_, WNOHANG) == pid_) {
       reaped_ = true;
@@ -105,7 +102,7 @@ void PipePrinter::WriteBuffer() {
 
 std::string PipePrinter::Finish() {
   buffer_.Clear();
-  close(write_fd_);
+  write_fd_.Close();
   int wait_err = 0;
   while (!reaped_ && waitpid(pid_, &status_, 0) < 0) {
     if (errno != EINTR) {
@@ -115,9 +112,9 @@ std::string PipePrinter::Finish() {
   }
   // Counted before the reading end closes: what the command left in the pipe was never printed.
   int unread = 0;
-  if (ioctl(read_fd_, FIONREAD, &unread) != 0) unread = 0;
-  close(read_fd_);
-  pid_ = write_fd_ = read_fd_ = -1;
+  if (ioctl(read_fd_.Get(), FIONREAD, &unread) != 0) unread = 0;
+  read_fd_.Close();
+  pid_ = -1;
   const std::string name = "the printer command " + command_[0];
   if (wait_err != 0) return "cannot wait for " + name + ": " + std::strerror(wait_err);
   if (WIFSIGNALED(status_)) return name + " was killed by signal " + std::to_string(WTERMSIG(status_));

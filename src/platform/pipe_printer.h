@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include "platform/print_buffer.h"
+#include "platform/file_descriptor.h"
 #include "platform/printer.h"
 
 namespace mxv {
@@ -40,10 +41,10 @@ class PipePrinter : public Printer {
   pid_t pid_ = -1;  // the command of the open job
   bool reaped_ = false;
   int status_ = 0;  // its wait status once reaped
-  int write_fd_ = -1;
+  FileDescriptor write_fd_;
   // The parent keeps a reading end too, so that a command that stops reading leaves the rest
   // of the job in the pipe, where it can be counted, instead of raising SIGPIPE.
-  int read_fd_ = -1;
+  FileDescriptor read_fd_;
 };
 
 }  // namespace mxv
