@@ -32,7 +32,6 @@ int RunDump(const std::vector<std::string>& args) {
       out += (i ? "," : "") + CsvField(FieldText(file.record, fields[i]));
     out += "\r\n";
   }
-  CloseToolRecordFile(file);
   std::cout << out << std::flush;
   return std::cout ? 0 : 1;
 }

@@ -34,18 +34,6 @@ struct RowError {
   std::string text;
 };
 
-// The file stays open for the whole load and is closed however it ends; an unfinished batch
-// ends uncommitted.
-struct OpenFile {
-  ToolRecordFile file;
-  OpenFile() = default;
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile() {
-    if (file.layout != nullptr) CloseToolRecordFile(file);
-  }
-};
-
 bool EarlierRow(const RowError& a, const RowError& b) { return a.row < b.row; }
 
 std::string At(int row) { return "row " + std::to_string(row) + ": "; }
@@ -155,8 +143,7 @@ int RunLoad(const std::vector<std::string>& args) {
     std::cerr << "mxvfile: " << csv_path << ": cannot be read\n";
     return 1;
   }
-  OpenFile open;
-  ToolRecordFile& file = open.file;
+  ToolRecordFile file;  // closed however the load ends; an unfinished batch ends uncommitted
   if (!OpenToolRecordFile(args[0], file)) return 1;
   const RecordLayout& layout = *file.layout;
   // Every row is checked before anything is written; the records wait, in key order, on

@@ -19,12 +19,12 @@ bool OpenToolRecordFile(const std::string& path, ToolRecordFile& file) {
                        : status != 0                    ? "cannot be opened"
                                                         : nullptr;
   if (reason == nullptr) {
+    file.opened = true;
     file.layout = LayoutOfLength(file.data_length);
     if (file.layout != nullptr) {
       file.record.assign(file.data_length, ' ');
       return true;
     }
-    CloseToolRecordFile(file);
     reason = "a record file of none of the program's three kinds";
   }
   std::cerr << "mxvfile: " << path << ": " << reason << "\n";
@@ -37,9 +37,10 @@ int CallToolRecordFile(ToolRecordFile& file, int op) {
   return status;
 }
 
-void CloseToolRecordFile(ToolRecordFile& file) {
-  CallToolRecordFile(file, kOpClose);
-  CallToolRecordFile(file, kOpStop);
+ToolRecordFile::~ToolRecordFile() {
+  if (!opened) return;
+  CallToolRecordFile(*this, kOpClose);  // a batch still open ends uncommitted
+  CallToolRecordFile(*this, kOpStop);
 }
 
 }  // namespace mxv

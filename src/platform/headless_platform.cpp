@@ -88,6 +88,10 @@ void HeadlessPlatform::Install() {
   platform() = Platform{&display, &keyboard, &speaker, &printer, &clock};
 }
 
+HeadlessPlatform::~HeadlessPlatform() {
+  if (platform().display == &display) platform() = Platform{};
+}
+
 std::string ScreenText(const Screen& grid) {
   std::string text;
   for (int row = 1; row <= kScreenRows; ++row) text += Cp437ToUtf8(grid.RowText(row)) + "\n";

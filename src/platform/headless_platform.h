@@ -68,8 +68,14 @@ class FixedClock : public Clock {
   std::string today_;
 };
 
-// All headless stand-ins together; Install() makes them the platform in use.
+// All headless stand-ins together; Install() makes them the platform in use until they go.
 struct HeadlessPlatform {
+  HeadlessPlatform() = default;
+  HeadlessPlatform(const HeadlessPlatform&) = delete;
+  HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
+  // Leaves no platform installed when this one was.
+  ~HeadlessPlatform();
+
   ScriptKeyboard keyboard;
   SnapshotDisplay display;
   RecordingSpeaker speaker;

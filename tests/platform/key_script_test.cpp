@@ -81,5 +81,25 @@ TEST(ScriptKeyboard, PollAndDiscardSeeOnlyKeysTypedAhead) {
   EXPECT_EQ(h.keyboard.ReadKey(), "\r");
 }
 
+// A platform that goes leaves none of its stand-ins behind, and leaves one installed later alone.
+TEST(HeadlessPlatformTest, GoingUninstallsOnlyItself) {
+  PlatformReset reset;
+  {
+    HeadlessPlatform h;
+    h.Install();
+    EXPECT_EQ(platform().keyboard, &h.keyboard);
+  }
+  EXPECT_EQ(platform().display, nullptr);
+  EXPECT_EQ(platform().keyboard, nullptr);
+  EXPECT_EQ(platform().printer, nullptr);
+  HeadlessPlatform later;
+  {
+    HeadlessPlatform earlier;
+    earlier.Install();
+    later.Install();
+  }
+  EXPECT_EQ(platform().keyboard, &later.keyboard);
+}
+
 }  // namespace
 }  // namespace mxv
