@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/printer_failure.h"
 #include "platform/write_all.h"
