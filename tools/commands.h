@@ -5,6 +5,9 @@
 
 namespace mxv {
 
+// The exit status of a wrong command line (as sysexits' EX_USAGE).
+inline constexpr int kUsageError = 64;
+
 struct Command {
   const char* name;
   int (*run)(const std::vector<std::string>& args);

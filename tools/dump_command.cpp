@@ -18,7 +18,7 @@ const char* const kDumpHelp =
 int RunDump(const std::vector<std::string>& args) {
   if (args.size() != 1) {
     std::cerr << kDumpHelp;
-    return 2;
+    return kUsageError;
   }
   ToolRecordFile file;
   if (!OpenToolRecordFile(args[0], file)) return 1;

@@ -9,11 +9,8 @@
 #include "platform/file_descriptor.h"
 #include "platform/io_failure.h"
 #include "platform/write_all.h"
-#include "store/record_engine.h"
-#include "records/record_layout.h"
-#ifdef MXV_HAVE_SCREEN_IMAGES
+#include "records/record_file_set.h"
 #include "screens/screen_files.h"
-#endif
 
 namespace mxv {
 
@@ -24,21 +21,6 @@ const char* const kInitHelp =
     "files. Nothing is created when any of these files exists already.\n";
 
 namespace {
-
-struct FileToMake {
-  std::string name;
-  const RecordLayout* layout;  // nullptr for a screen file
-  const std::string* bytes;    // a screen file's contents
-};
-
-std::vector<FileToMake> FilesToMake() {
-  std::vector<FileToMake> files;
-  for (const RecordLayout* layout : RecordLayouts()) files.push_back({layout->file_name, layout, nullptr});
-#ifdef MXV_HAVE_SCREEN_IMAGES
-  for (const ScreenFile& screen : ScreenFiles()) files.push_back({screen.name, nullptr, &screen.bytes});
-#endif
-  return files;
-}
 
 // Writes bytes to a new file at path; false when something exists there already. A file that
 // could not be written whole is removed again, so that a second init can make it.
@@ -58,39 +40,42 @@ bool WriteNewFile(const std::string& path, const std::string& bytes) {
   return true;
 }
 
+int Appeared(const std::string& path) {
+  std::cerr << "mxvfile: " << path << " appeared while the files were being made\n";
+  return 1;
+}
+
 }  // namespace
 
 int RunInit(const std::vector<std::string>& args) {
   if (args.size() > 1) {
     std::cerr << kInitHelp;
-    return 2;
+    return kUsageError;
   }
   const std::filesystem::path dir = args.empty() ? "." : args[0];
   std::filesystem::create_directories(dir);
-  const std::vector<FileToMake> files = FilesToMake();
+  const std::vector<ScreenFile>& screens = ScreenFiles();
   // Every name is checked before anything is made, so a refusal leaves the folder as it was.
-  bool any_exists = false;
-  for (const FileToMake& file : files) {
+  std::vector<std::string> existing = RecordFilesIn(dir.string());
+  for (const ScreenFile& screen : screens) {
     std::error_code error;
-    if (std::filesystem::symlink_status(dir / file.name, error).type() !=
-        std::filesystem::file_type::not_found) {
-      std::cerr << "mxvfile: " << (dir / file.name).string() << " exists already\n";
-      any_exists = true;
-    }
+    if (std::filesystem::symlink_status(dir / screen.name, error).type() !=
+        std::filesystem::file_type::not_found)
+      existing.push_back(screen.name);
   }
-  if (any_exists) {
+  for (const std::string& name : existing)
+    std::cerr << "mxvfile: " << (dir / name).string() << " exists already\n";
+  if (!existing.empty()) {
     std::cerr << "mxvfile: nothing was created\n";
     return 1;
   }
-  for (const FileToMake& file : files) {
-    const std::string path = (dir / file.name).string();
-    bool made = file.layout != nullptr
-                    ? CreateRecordFile(path, {file.layout->record_length, file.layout->duplicates})
-                    : WriteNewFile(path, *file.bytes);
-    if (!made) {
-      std::cerr << "mxvfile: " << path << " appeared while the files were being made\n";
-      return 1;
-    }
+  std::vector<std::string> made;
+  const bool all_made = CreateRecordFiles(dir.string(), made);
+  for (const std::string& path : made) std::cout << "created " << path << "\n";
+  if (!all_made) return Appeared(dir.string());
+  for (const ScreenFile& screen : screens) {
+    const std::string path = (dir / screen.name).string();
+    if (!WriteNewFile(path, screen.bytes)) return Appeared(path);
     std::cout << "created " << path << "\n";
   }
   return 0;

@@ -135,7 +135,7 @@ std::vector<RowError> KeyErrors(KeyOrderedRecords& records, ToolRecordFile& file
 int RunLoad(const std::vector<std::string>& args) {
   if (args.size() != 2) {
     std::cerr << kLoadHelp;
-    return 2;
+    return kUsageError;
   }
   const std::string& csv_path = args[1];
   std::ifstream csv(csv_path, std::ios::binary);

@@ -16,6 +16,7 @@ const mxv::Command kCommands[] = {
 
 void ShowUsage(std::ostream& out) {
   out << "usage: mxvfile COMMAND [ARGUMENTS]\n"
+         "       mxvfile --help | --version\n"
          "The record-file utility of MXV Accounts Receivable.\n\n";
   for (const mxv::Command& command : kCommands) out << command.help << "\n";
 }
@@ -26,9 +27,13 @@ bool IsHelp(const std::string& word) { return word == "--help" || word == "-h"; 
 
 int main(int argc, char** argv) {
   std::vector<std::string> words(argv + 1, argv + argc);
+  if (words.size() == 1 && words.front() == "--version") {
+    std::cout << "mxvfile " MXV_VERSION "\n";
+    return 0;
+  }
   if (words.empty() || IsHelp(words.front())) {
     ShowUsage(words.empty() ? std::cerr : std::cout);
-    return words.empty() ? 2 : 0;
+    return words.empty() ? mxv::kUsageError : 0;
   }
   for (const mxv::Command& command : kCommands) {
     if (words.front() != command.name) continue;
@@ -46,5 +51,5 @@ int main(int argc, char** argv) {
   }
   std::cerr << "mxvfile: unknown command \"" << words.front() << "\"\n";
   ShowUsage(std::cerr);
-  return 2;
+  return mxv::kUsageError;
 }

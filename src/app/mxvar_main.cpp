@@ -1,14 +1,50 @@
-// The program on a real terminal, started in its data folder.
+// The program on a real terminal: mxvar [--help] [--version] [DIR].
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 
+#include "app/command_line.h"
+#include "app/installed_files.h"
 #include "app/program_targets.h"
+#include "forms/screen_image.h"
 #include "platform/io_failure.h"
 #include "terminal/terminal_platform.h"
 #include "shell/error_handler.h"
 #include "shell/start_up.h"
 
-int main() {
+namespace {
+
+constexpr int kUsageError = 64;  // as sysexits' EX_USAGE
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const mxv::CommandLine line = mxv::ParseCommandLine(argc, argv);
+  switch (line.action) {
+    case mxv::CommandLine::Action::kHelp:
+      std::cout << mxv::kProgramHelp;
+      return 0;
+    case mxv::CommandLine::Action::kVersion:
+      std::cout << "mxvar " MXV_VERSION "\n";
+      return 0;
+    case mxv::CommandLine::Action::kWrong:
+      std::cerr << "mxvar: " << line.wrong << "\n"
+                << mxv::kProgramUsage << "'mxvar --help' tells more.\n";
+      return kUsageError;
+    case mxv::CommandLine::Action::kRun:
+      break;
+  }
+  // Everything after this works in the data folder, as if the program had been started there.
+  if (chdir(line.folder.c_str()) != 0) {
+    std::cerr << "mxvar: cannot work in the data folder " << line.folder << ": "
+              << std::strerror(errno) << "\n";
+    return mxv::kExitFatal;
+  }
+  mxv::installed_screen_folder = mxv::InstalledScreenFolder();
+
   int status = mxv::kExitFatal;
   try {
     mxv::TerminalPlatform terminal;

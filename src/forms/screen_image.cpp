@@ -12,6 +12,8 @@
 
 namespace mxv {
 
+std::string installed_screen_folder;
+
 namespace {
 
 // Error numbers for a file that opened but is not a screen image.
@@ -78,7 +80,11 @@ void LoadScreenImage(const std::string& base_name) {
   // The display shows the grid only when the program next waits for a key, so the copy is
   // never seen half done: the picture needs no switching off and on around it.
   const std::string file_name = base_name + ".SCR";
-  const std::optional<LoadError> error = CopyImage(file_name);
+  std::optional<LoadError> error = CopyImage(file_name);
+  // A file of the data folder wins; only one missing there is taken from the installed ones.
+  if (error && error->number == kErrorFileNotFound && error->line == kLineOpen &&
+      !installed_screen_folder.empty())
+    error = CopyImage(installed_screen_folder + "/" + file_name);
   if (!error) return;
   s.SetColours(7, 0);
   s.Clear();

@@ -1,7 +1,13 @@
 #pragma once
-// Opening the three record files at start-up and closing them on the way out.
+// Making the record files of a new folder, opening the three at start-up and closing them on
+// the way out.
 
 namespace mxv {
+
+// In a folder that holds none of the record files, asks whether to create them: "Y" creates
+// them empty; any other answer shows "MXVARACT.DAT FILE NOT FOUND!" and ends the program
+// (throws ProgramEnd). A folder holding some or all of them is left to OpenRecordFiles.
+void OfferToCreateRecordFiles();
 
 // Opens the account, transaction and period files in that order; a file that does not open
 // shows "<NAME> FILE NOT FOUND!" and ends the program (throws ProgramEnd).

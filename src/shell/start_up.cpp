@@ -25,6 +25,8 @@ namespace {
   today = platform().clock->Today();
   window_stack = WindowStack{};
   InitForms();
+  // Before the settings files: a folder the user turns down is left as it was.
+  OfferToCreateRecordFiles();
   ReadStatusFile();
   if (!ReadCompanyFile()) EditCompanyLines();
   OpenRecordFiles();

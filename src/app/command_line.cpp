@@ -1,0 +1,53 @@
+#include "app/command_line.h"
+
+#include <string_view>
+
+namespace mxv {
+
+const char* const kProgramUsage = "usage: mxvar [--help] [--version] [DIR]\n";
+
+const char* const kProgramHelp =
+    "usage: mxvar [--help] [--version] [DIR]\n"
+    "MXV Accounts Receivable: customer accounts, charges and payments, interest, statements,\n"
+    "reports and the period close, on an 80 x 25 colour terminal.\n"
+    "\n"
+    "DIR is the data folder (the current directory when not given): the program works there\n"
+    "and nowhere else. A folder without record files is offered new, empty ones.\n"
+    "\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n"
+    "\n"
+    "Environment:\n"
+    "  MXV_PRINTER  where every report goes:\n"
+    "                 file:PATH     appended to the file PATH (unset: file:PRINTER.TXT in DIR)\n"
+    "                 pipe:COMMAND  handed to COMMAND on its standard input, run without a\n"
+    "                               shell, e.g. pipe:lp -d office\n"
+    "  MXV_SOUND    off: no tones or beeps\n"
+    "\n"
+    "See mxvar(1) and mxvfile(1).\n";
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+  CommandLine line;
+  bool folder_given = false;
+  bool options_ended = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    if (!options_ended && word == "--") {
+      options_ended = true;
+    } else if (!options_ended && (word == "--help" || word == "-h")) {
+      line.action = CommandLine::Action::kHelp;
+    } else if (!options_ended && word == "--version") {
+      if (line.action != CommandLine::Action::kHelp) line.action = CommandLine::Action::kVersion;
+    } else if (!options_ended && word.size() > 1 && word.front() == '-') {
+      return {CommandLine::Action::kWrong, ".", "unknown option " + std::string(word)};
+    } else if (folder_given) {
+      return {CommandLine::Action::kWrong, ".", "more than one folder"};
+    } else {
+      line.folder = word;
+      folder_given = true;
+    }
+  }
+  return line;
+}
+
+}  // namespace mxv

@@ -1,0 +1,11 @@
+#pragma once
+// The files installed with the program, found from where the running program lies, so that an
+// install under any prefix (or a package unpacked anywhere) finds its own.
+#include <string>
+
+namespace mxv {
+
+// The folder of the installed screen files beside the running program; empty when it has none.
+std::string InstalledScreenFolder();
+
+}  // namespace mxv

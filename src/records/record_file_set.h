@@ -1,0 +1,21 @@
+#pragma once
+// The program's record files of one data folder taken together: which of them the folder
+// holds, and making them new.
+#include <string>
+#include <vector>
+
+namespace mxv {
+
+// What a folder holds of the record files: none (a new folder), some (a damaged one) or all.
+enum class RecordFilesPresent { kNone, kSome, kAll };
+
+// The names of the record files the folder holds ("MXVARACT.DAT", ...), in opening order.
+std::vector<std::string> RecordFilesIn(const std::string& folder);
+// Whether the folder holds none, some or all of the record files.
+RecordFilesPresent FindRecordFiles(const std::string& folder);
+// Creates the record files, empty, in the folder, in opening order, adding each one's path to
+// made; false when one exists already (those made before it stay). Raises IoFailure when one
+// cannot be made.
+bool CreateRecordFiles(const std::string& folder, std::vector<std::string>& made);
+
+}  // namespace mxv
