@@ -27,7 +27,7 @@ add_custom_target(mxv_documents ALL DEPENDS ${mxv_compressed})
 
 install(TARGETS mxvar mxvfile RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/screens/ DESTINATION ${mxv_screens_dir}
-        FILES_MATCHING PATTERN "*.SCR")
+        FILES_MATCHING PATTERN "*.SCR" PATTERN CMakeFiles EXCLUDE)
 install(FILES ${mxv_doc_build}/mxvar.1.gz ${mxv_doc_build}/mxvfile.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${mxv_doc_build}/changelog.gz
@@ -39,11 +39,12 @@ set(CPACK_PACKAGE_VENDOR "MXV Accounts Receivable")
 set(CPACK_PACKAGE_CONTACT "MXV Accounts Receivable <mxvar@mxvar.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven accounts receivable for small businesses")
 set(CPACK_PACKAGE_DESCRIPTION
-    "MXV Accounts Receivable keeps a small business's customer accounts, aged in 30, 60 and
-90-day amounts. Charges and payments are typed in, listed and posted; once a
-month it charges interest on overdue accounts, prints the period reports,
-statements, mailing labels and a sales-tax summary, and closes the period.
-It runs on an 80 x 25 colour terminal and is driven entirely from the keyboard.")
+    "MXV Accounts Receivable keeps a small business's customer accounts, aged in
+30, 60 and 90-day amounts. Charges and payments are typed in, listed and
+posted; once a month it charges interest on overdue accounts, prints the
+period reports, statements, mailing labels and a sales-tax summary, and
+closes the period. It runs on an 80 x 25 colour terminal and is driven
+entirely from the keyboard.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

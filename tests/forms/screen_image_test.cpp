@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "form_test_fixture.h"
@@ -82,6 +83,37 @@ TEST_F(ScreenImageTest, FilesThatWillNotLoadLeaveTheirMessageOnRow24) {
     EXPECT_EQ(screen().RowText(24), c.message + std::string(80 - c.message.size(), ' '));
     EXPECT_EQ(screen().At(3, 3).ch, ' ');
     EXPECT_EQ(screen().At(3, 3).attr, TextAttr(7, 0));
+  }
+}
+
+TEST_F(ScreenImageTest, AFileMissingFromTheDataFolderIsTakenFromTheInstalledOnes) {
+  std::filesystem::create_directory("installed");
+  const std::string installed = ScreenFileBytes(PatternImage(4000));
+  const std::string own = ScreenFileBytes(std::string(4000, 'x'));
+  const std::string broken = installed.substr(0, 100);
+  const struct {
+    const char* folder_has;     // nullptr: no such file in the data folder
+    const char* installed_has;  // nullptr: none installed either
+    char first_cell;            // the character shown at row 1, column 1
+    std::string row_24;         // what row 24 starts with
+  } cases[] = {
+      {nullptr, "pattern", 'A', std::string(1, 'A' + 1840 % 26)},
+      {"own", "pattern", 'x', "x"},  // the data folder's own file wins
+      {"broken", "pattern", ' ', "Error !!! 62 at line 30"},  // even when it will not load
+      {nullptr, nullptr, ' ', " File TEST.SCR not found in current directory "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.folder_has ? c.folder_has : "-") + " / " +
+                 (c.installed_has ? c.installed_has : "-"));
+    std::filesystem::remove("TEST.SCR");
+    std::filesystem::remove("installed/TEST.SCR");
+    if (c.folder_has) WriteFile("TEST.SCR", std::string(c.folder_has) == "own" ? own : broken);
+    if (c.installed_has) WriteFile("installed/TEST.SCR", installed);
+    installed_screen_folder = "installed";
+    LoadScreenImage("TEST");
+    installed_screen_folder.clear();
+    EXPECT_EQ(screen().At(1, 1).ch, c.first_cell);
+    EXPECT_EQ(screen().RowText(24).substr(0, c.row_24.size()), c.row_24);
   }
 }
 
