@@ -4,6 +4,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto layouts = mxv::RecordLayouts();
   const mxv::RecordLayout& layout =
       *layouts[input.ConsumeIntegralInRange<std::size_t>(0, layouts.size() - 1)];
-  std::vector<mxv::CsvRow> rows;
+  std::istringstream csv(input.ConsumeRemainingBytesAsString());
+  mxv::CsvReader reader(csv);
+  mxv::CsvRow row;
   std::string error;
-  if (!mxv::ParseCsv(input.ConsumeRemainingBytesAsString(), rows, error)) return 0;
-  for (const mxv::CsvRow& row : rows) CheckRow(row.fields, layout);
+  while (reader.Next(row, error) == mxv::CsvReader::kRow) CheckRow(row.fields, layout);
   return 0;
 }
