@@ -16,6 +16,7 @@
 #include "platform/headless_platform.h"
 #include "platform/io_failure.h"
 #include "platform/printer_destination.h"
+#include "print/pdf_printer.h"
 #include "shell/error_handler.h"
 #include "shell/start_up.h"
 
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     headless.clock = mxv::FixedClock(options->date);
     if (!options->keys_file.empty()) headless.keyboard.Add(ReadKeyScript(options->keys_file));
     headless.Install();
+    mxv::AddPdfDestination();
     auto printer = mxv::PrinterFromEnvironment();
     mxv::platform().printer = printer.get();
 

@@ -11,6 +11,7 @@
 #include "app/program_targets.h"
 #include "forms/screen_image.h"
 #include "platform/io_failure.h"
+#include "print/pdf_printer.h"
 #include "terminal/terminal_platform.h"
 #include "shell/error_handler.h"
 #include "shell/start_up.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
 
   int status = mxv::kExitFatal;
   try {
+    mxv::AddPdfDestination();
     mxv::TerminalPlatform terminal;
     terminal.Install();
     status = mxv::StartUp(mxv::ProgramTargets());

@@ -5,6 +5,13 @@
 
 namespace mxv {
 
+// Where one customer's statement starts in a job, with what a mailing of the statements needs.
+struct StatementMark {
+  std::string account_no;
+  std::string name;  // code page 437, as printed
+  double balance_due = 0;
+};
+
 class Printer {
  public:
   virtual ~Printer() = default;
@@ -15,6 +22,15 @@ class Printer {
   virtual void PrintLine(std::string_view line) = 0;
   // Ends the job (a pipe destination runs its command here); failures raise IoFailure.
   virtual void EndJob() = 0;
+
+  // Names the next job after its report (such as "customer-listing"), before its BeginJob;
+  // only destinations that name their output by job use it.
+  virtual void NameJob(std::string_view /*name*/) {}
+  // Marks that the lines from here on are one customer's statement, until the next mark or the
+  // job's end; only destinations that keep statements apart use it.
+  virtual void MarkStatement(const StatementMark& /*mark*/) {}
+  // False when the last job ended was held back instead of sent (a preview discarded).
+  virtual bool LastJobSent() const { return true; }
 };
 
 }  // namespace mxv

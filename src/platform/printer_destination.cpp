@@ -5,6 +5,7 @@
 
 #include "platform/file_printer.h"
 #include "platform/pipe_printer.h"
+#include "platform/preview_printer.h"
 #include "platform/printer_failure.h"
 
 namespace mxv {
@@ -13,12 +14,29 @@ namespace {
 
 constexpr std::string_view kFileScheme = "file:";
 constexpr std::string_view kPipeScheme = "pipe:";
+constexpr std::string_view kPreviewPrefix = "preview+";
+
+struct AddedScheme {
+  std::string scheme;
+  std::string usage;
+  PrinterMaker make;
+};
+
+std::vector<AddedScheme>& AddedSchemes() {
+  static std::vector<AddedScheme> schemes;
+  return schemes;
+}
 
 }  // namespace
 
 std::unique_ptr<Printer> PrinterFromSetting(const char* setting, PrintCode code) {
   std::string_view text = setting ? setting : "";
   if (text.empty()) return std::make_unique<FilePrinter>("PRINTER.TXT", code);
+  if (text.starts_with(kPreviewPrefix)) {
+    std::string rest(text.substr(kPreviewPrefix.size()));
+    if (rest.empty()) RaisePrinterNotReady("MXV_PRINTER \"preview+\" names no destination");
+    return std::make_unique<PreviewPrinter>(PrinterFromSetting(rest.c_str(), code));
+  }
   if (text.starts_with(kFileScheme)) {
     std::string path(text.substr(kFileScheme.size()));
     if (path.empty()) RaisePrinterNotReady("MXV_PRINTER \"file:\" names no file");
@@ -29,8 +47,21 @@ std::unique_ptr<Printer> PrinterFromSetting(const char* setting, PrintCode code)
     if (command.empty()) RaisePrinterNotReady("MXV_PRINTER \"pipe:\" names no command");
     return std::make_unique<PipePrinter>(std::move(command), code);
   }
+  std::vector<std::string> usages = {"file:PATH", "pipe:COMMAND"};
+  for (const AddedScheme& added : AddedSchemes()) {
+    if (text.starts_with(added.scheme)) return added.make(text.substr(added.scheme.size()));
+    usages.push_back(added.usage);
+  }
+  std::string use = usages.front();
+  for (std::size_t i = 1; i < usages.size(); ++i)
+    use += (i + 1 == usages.size() ? " or " : ", ") + usages[i];
   RaisePrinterNotReady("MXV_PRINTER \"" + std::string(text) +
-                       "\" is not a print destination (use file:PATH or pipe:COMMAND)");
+                       "\" is not a print destination (use " + use + ")");
+}
+
+void AddPrinterScheme(std::string_view scheme, std::string_view usage, PrinterMaker make) {
+  std::erase_if(AddedSchemes(), [&](const AddedScheme& added) { return added.scheme == scheme; });
+  AddedSchemes().push_back({std::string(scheme), std::string(usage), make});
 }
 
 std::unique_ptr<Printer> PrinterFromEnvironment() {

@@ -28,9 +28,9 @@ bool PrintAccountBlocks(int page_break_after, void (*continuation_head)(), Block
 }
 
 // Runs the pages as one print job behind the printing screen; a finished run clears it.
-void PrintReport(bool (*pages)()) {
+void PrintReport(bool (*pages)(), std::string_view job_name) {
   StartPrintScreen();
-  RunReportJob(pages);
+  RunReportJob(pages, nullptr, job_name);
 }
 
 constexpr std::string_view kDetailedColumns[] = {
@@ -183,22 +183,22 @@ bool PrintAgingPages() {
 
 void PrintDetailedAccounts() {
   if (!PositionAtBeginningAccount() || AskPrintDate() == "!") return;
-  PrintReport(PrintDetailedPages);
+  PrintReport(PrintDetailedPages, "detailed-accounts");
 }
 
 void PrintSummaryAccounts() {
   if (AskPrintDate() == "!") return;
-  PrintReport(PrintSummaryPages);
+  PrintReport(PrintSummaryPages, "summary-accounts");
 }
 
 void PrintPastDueAccounts() {
   if (!PositionAtBeginningAccount() || AskMinimumAmount() == "!") return;
-  PrintReport(PrintPastDuePages);
+  PrintReport(PrintPastDuePages, "past-due-accounts");
 }
 
 void PrintReceivablesAging() {
   if (!PositionAtBeginningAccount()) return;
-  PrintReport(PrintAgingPages);
+  PrintReport(PrintAgingPages, "receivables-aging");
 }
 
 }  // namespace mxv

@@ -62,7 +62,7 @@ bool PrintListing() {
 
 void PrintCustomerListing() {
   StartPrintScreen();
-  RunReportJob(PrintListing);
+  RunReportJob(PrintListing, nullptr, "customer-listing");
 }
 
 }  // namespace mxv

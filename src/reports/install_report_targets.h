@@ -3,8 +3,8 @@
 
 namespace mxv {
 
-// Fills report_targets with the listing, labels, charges and payments reports; main() calls
-// it before the program starts.
+// Fills report_targets with the listing, labels, charges and payments reports and makes the
+// print preview the viewer of held jobs; main() calls it before the program starts.
 void InstallReportTargets();
 
 }  // namespace mxv

@@ -37,7 +37,7 @@ bool PrintLabelRun() {
 void PrintLabels() {
   if (!PositionAtBeginningAccount()) return;
   if (WaitUntilReady(kCancelLine, kReadyLine, kPrintingLine) == ReadyReply::kCancelled) return;
-  RunPrintJob(PrintLabelRun);
+  RunPrintJob(PrintLabelRun, "mailing-labels");
 }
 
 }  // namespace mxv

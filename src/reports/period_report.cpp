@@ -145,7 +145,8 @@ bool PrintPeriodAndSalesTaxPages() {
 void PrintPeriodReport() {
   if (AskPrintDate() == "!") return;
   StartPrintScreen();
-  RunReportJob(PrintPeriodAndSalesTaxPages, &status_flags.period_report_printed);
+  RunReportJob(PrintPeriodAndSalesTaxPages, &status_flags.period_report_printed,
+               "period-report");
 }
 
 }  // namespace mxv

@@ -23,13 +23,19 @@ bool IsControlByte(char c) {
   return byte < 32 || byte == 127;
 }
 
+std::string_view job_name;
+
+void BeginJobOnce() {
+  if (job_begun) return;
+  platform().printer->NameJob(job_name);
+  platform().printer->BeginJob();
+  job_begun = true;
+}
+
 }  // namespace
 
 void PrintText(std::string_view text) {
-  if (!job_begun) {
-    platform().printer->BeginJob();
-    job_begun = true;
-  }
+  BeginJobOnce();
   if (std::none_of(text.begin(), text.end(), IsControlByte)) {
     platform().printer->PrintLine(text);
   } else {
@@ -96,13 +102,20 @@ void KeepOnPage(void (*continuation_header)()) {
   continuation_header();
 }
 
-bool RunPrintJob(bool (*body)()) {
+void MarkStatementStart(const StatementMark& mark) {
+  BeginJobOnce();
+  platform().printer->MarkStatement(mark);
+}
+
+bool RunPrintJob(bool (*body)(), std::string_view name) {
   line_count = 0;
   job_begun = false;
+  job_name = name;
   bool completed = body();
   if (job_begun) {
     job_begun = false;
     platform().printer->EndJob();
+    if (!platform().printer->LastJobSent()) completed = false;
   }
   return completed;
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/printer.h"
 #include "reports/print_template.h"
 
 namespace mxv {
@@ -66,9 +67,14 @@ bool CancelledAfterBlock(int threshold, void (*continuation_header)());
 // with the continuation header, so that no page runs past its 66th line.
 void KeepOnPage(void (*continuation_header)());
 
-// Runs body (which answers false when cancelled) as one print job on a fresh page and answers
-// what it answered. The job begins with its first line, so a run that prints nothing sends no
-// job, and ends after body, after a cancel too. A printer failure leaves as IoFailure.
-bool RunPrintJob(bool (*body)());
+// Runs body (which answers false when cancelled) as one print job named job_name (such as
+// "customer-listing") on a fresh page and answers what it answered, or false when the
+// destination held the job back (a discarded preview). The job begins with its first line, so
+// a run that prints nothing sends no job, and ends after body, after a cancel too. A printer
+// failure leaves as IoFailure.
+bool RunPrintJob(bool (*body)(), std::string_view job_name = "report");
+
+// Tells the printer that one customer's statement starts with the next line.
+void MarkStatementStart(const StatementMark& mark);
 
 }  // namespace mxv

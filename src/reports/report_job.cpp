@@ -6,8 +6,8 @@
 
 namespace mxv {
 
-void RunReportJob(bool (*pages)(), std::string* printed_flag) {
-  if (!RunPrintJob(pages)) return;
+void RunReportJob(bool (*pages)(), std::string* printed_flag, std::string_view job_name) {
+  if (!RunPrintJob(pages, job_name)) return;
   if (printed_flag) {
     *printed_flag = "Y";
     WriteStatusFile();

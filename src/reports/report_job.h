@@ -1,12 +1,15 @@
 #pragma once
 // A report's print job as its menu item runs it: the pages, the printed flag, the screen after.
 #include <string>
+#include <string_view>
 
 namespace mxv {
 
-// Runs pages as one print job (RunPrintJob) behind the screen the caller showed. When the run
-// finishes, *printed_flag (a member of status_flags; none when null) becomes "Y" and the status
-// file is rewritten, then the screen is cleared; a cancelled run changes neither.
-void RunReportJob(bool (*pages)(), std::string* printed_flag = nullptr);
+// Runs pages as one print job named job_name (RunPrintJob) behind the screen the caller showed.
+// When the run finishes and the job is sent, *printed_flag (a member of status_flags; none when
+// null) becomes "Y" and the status file is rewritten, then the screen is cleared; a cancelled
+// run or a discarded preview changes neither.
+void RunReportJob(bool (*pages)(), std::string* printed_flag = nullptr,
+                  std::string_view job_name = "report");
 
 }  // namespace mxv

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/account_file.h"
 #include "records/period_file.h"
@@ -95,20 +96,26 @@ double Activity(const AccountValues& a) {
   return a.balance_30 + a.period_charges + a.balance_60 + a.balance_90 + a.period_payments;
 }
 
-// One account's statement; false when a C after its transactions cancelled the run.
+// One account's statement; false when a C after its transactions cancelled the run. Its
+// records are read first, so that the printer learns the balance due where the statement starts.
 bool PrintStatement(const AccountValues& account) {
   const double previous_balance = PreviousBalance(account);
-  PrintStatementHead(account, previous_balance);
+  std::vector<PeriodValues> records;
   double balance = previous_balance;
   ForEachPeriodRecordOf(account.account_no, [&](const PeriodValues& record) {
-    const double value = SignedValue(record);
-    PrintTemplate(kTransactionLine, {record.date, record.reference, record.description, value});
-    balance += value;
+    records.push_back(record);
+    balance += SignedValue(record);
+  });
+  MarkStatementStart({account.account_no, account.name, balance});
+  PrintStatementHead(account, previous_balance);
+  for (const PeriodValues& record : records) {
+    PrintTemplate(kTransactionLine,
+                  {record.date, record.reference, record.description, SignedValue(record)});
     if (line_count > kPageBreakAfter) {
       EndStatementPage();
       PrintStatementHead(account, previous_balance);
     }
-  });
+  }
   if (CheckCancel()) {
     FeedToPageEnd();
     return false;
@@ -139,7 +146,7 @@ void PrintStatements() {
                      "               Press  ENTER  when ready.",
                      "               PRINTING STATEMENTS...   ") == ReadyReply::kCancelled)
     return;
-  RunReportJob(PrintStatementPages, &status_flags.statements_printed);
+  RunReportJob(PrintStatementPages, &status_flags.statements_printed, "statements");
 }
 
 }  // namespace mxv

@@ -1,0 +1,339 @@
+#include "print/pdf_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+
+#include "platform/cp437.h"
+#include "platform/io_failure.h"
+#include "platform/printer_destination.h"
+#include "support/scenario.h"
+
+namespace mxv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// What a poppler tool prints about a file.
+std::string Poppler(const std::string& tool, std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "/usr/bin/" + tool);
+  std::string output;
+  EXPECT_EQ(test::RunCommand(arguments, "/", &output), 0) << tool << " " << arguments.back();
+  return output;
+}
+
+std::string RightTrimmed(std::string line) {
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+// The printed lines of a PDF's pages as pdftotext -layout gives them back at 10 characters an
+// inch (trailing blanks dropped), without the empty lines (the tool shortens runs of them).
+std::vector<std::vector<std::string>> PdfTextLines(const fs::path& pdf) {
+  const std::string text = Poppler("pdftotext", {"-layout", "-fixed", "7.2", pdf.string(), "-"});
+  std::vector<std::vector<std::string>> pages;
+  std::stringstream by_page(text);
+  for (std::string page; std::getline(by_page, page, '\f');) {
+    std::vector<std::string> lines;
+    std::stringstream by_line(page);
+    for (std::string line; std::getline(by_line, line);)
+      if (!RightTrimmed(line).empty()) lines.push_back(RightTrimmed(line));
+    pages.push_back(lines);
+  }
+  if (!pages.empty() && pages.back().empty()) pages.pop_back();  // after the last form feed
+  return pages;
+}
+
+// Lines first to first + count of a job as PdfTextLines gives them back: UTF-8, after margin
+// blanks (the whole columns between the paper's edge and the first printed column).
+std::vector<std::string> AsTextLines(const std::vector<std::string>& job, std::size_t first,
+                                     std::size_t count, int margin = 3) {
+  std::vector<std::string> lines;
+  for (std::size_t i = first; i < std::min(job.size(), first + count); ++i) {
+    const std::string line = RightTrimmed(Cp437ToUtf8(job[i]));
+    if (!line.empty()) lines.push_back(std::string(margin, ' ') + line);
+  }
+  return lines;
+}
+
+std::string Unescaped(std::string text) {
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+  for (const auto& [entity, character] : entities)
+    for (std::size_t at; (at = text.find(entity)) != std::string::npos;)
+      text.replace(at, std::string(entity).size(), character);
+  return text;
+}
+
+// The 66 lines of each page of a PDF rebuilt from where its words stand (pdftotext -bbox): a
+// word's line from its top at 6 lines an inch, its column from its left edge at 10 characters
+// an inch from the printed page's first column at (left, top) on the paper. Code page 437.
+std::vector<std::vector<std::string>> PdfPageGrid(const fs::path& pdf, double left, double top) {
+  const std::string boxes = Poppler("pdftotext", {"-bbox", pdf.string(), "-"});
+  std::vector<std::vector<std::string>> pages;
+  const std::regex item(R"re(<page |<word xMin="([0-9.-]+)" yMin="([0-9.-]+)"[^>]*>([^<]*)</word>)re");
+  for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), item);
+       it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    if (!m[1].matched) {
+      pages.emplace_back(66);
+      continue;
+    }
+    // The glyphs' top stands 2.1 points above the line's top (the font's ascent).
+    const long row = std::lround((std::stod(m[2]) + 2.1 - top) / 12);
+    const long col = std::lround((std::stod(m[1]) - left) / 7.2);
+    if (pages.empty() || row < 0 || row >= 66 || col < 0) {
+      ADD_FAILURE() << "a word off the page: " << m[0];
+      continue;
+    }
+    std::string& line = pages.back()[row];
+    const std::string word = Utf8ToCp437(Unescaped(m[3]));
+    if (line.size() < col + word.size()) line.resize(col + word.size(), ' ');
+    line.replace(col, word.size(), word);
+  }
+  return pages;
+}
+
+// Lines first to first + 66 of a job with trailing blanks dropped, as PdfPageGrid gives them.
+std::vector<std::string> AsGrid(const std::vector<std::string>& job, std::size_t first) {
+  std::vector<std::string> lines(66);
+  for (std::size_t i = first; i < std::min(job.size(), first + 66); ++i)
+    lines[i - first] = RightTrimmed(job[i]);
+  return lines;
+}
+
+// PdfTextLines and PdfPageGrid both match the job page for page, and there are as many pages
+// as the job's 66-line pages.
+void ExpectPages(const fs::path& pdf, const std::vector<std::string>& job, int margin = 3,
+                 double left = 21.6, double top = 0) {
+  const std::size_t pages = (job.size() + 65) / 66;
+  const auto text = PdfTextLines(pdf);
+  const auto grid = PdfPageGrid(pdf, left, top);
+  ASSERT_EQ(text.size(), pages) << pdf;
+  ASSERT_EQ(grid.size(), pages) << pdf;
+  for (std::size_t p = 0; p < pages; ++p) {
+    EXPECT_EQ(text[p], AsTextLines(job, 66 * p, 66, margin)) << pdf << " page " << p + 1;
+    EXPECT_EQ(grid[p], AsGrid(job, 66 * p)) << pdf << " page " << p + 1;
+  }
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void PrintJob(Printer& printer, std::string_view name, const std::vector<std::string>& lines) {
+  printer.NameJob(name);
+  printer.BeginJob();
+  for (const std::string& line : lines) printer.PrintLine(line);
+  printer.EndJob();
+}
+
+// A report of two pages: a framed heading, accented names, a full first page and a short second.
+std::vector<std::string> KnownJob() {
+  std::vector<std::string> job = {
+      "   ",
+      "  \xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB",
+      "  \xBA CUSTOMERS \xBA        12-22-2026",
+      "  \xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC",
+      "",
+      "  A100         JOS\x90 M\x9aLLER Y C\x8dA                  1,234.50",
+      "  B200         FRAN\x80OIS L\x82GER                          -12.00",
+      "  \xDA\xC4\xC4\xBF \xB0\xB1\xB2\xDB \xE1 \x9c 1\xF8",
+  };
+  while (job.size() < 66) job.push_back(job.size() == 40 ? "  middle of page one" : "");
+  job.push_back("   ");
+  job.push_back("  page two \xCD\xCD\xCD");
+  job.push_back("                                                                   TOTAL   99.99");
+  return job;
+}
+
+class PdfPrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/mxv-pdf-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    dir_ = name;
+    AddPdfDestination();
+    unsetenv("MXV_PAPER");
+  }
+  void TearDown() override {
+    unsetenv("MXV_PAPER");
+    fs::remove_all(dir_);
+  }
+  std::unique_ptr<Printer> Destination(const std::string& folder = "out") const {
+    return PrinterFromSetting(("pdf:" + (dir_ / folder).string()).c_str());
+  }
+  // The one PDF of the out folder (nothing else may be there).
+  fs::path OnlyPdf() const {
+    std::vector<std::string> names = Names(dir_ / "out");
+    EXPECT_EQ(names.size(), 1u);
+    return names.empty() ? fs::path() : dir_ / "out" / names.front();
+  }
+  fs::path dir_;
+};
+
+TEST_F(PdfPrinterTest, AJobGivesItsLinesBackPageForPageInTheEmbeddedFont) {
+  const std::vector<std::string> job = KnownJob();
+  PrintJob(*Destination(), "customer-listing", job);  // the folder is made when missing
+  const fs::path pdf = OnlyPdf();
+  EXPECT_TRUE(std::regex_match(pdf.filename().string(),
+                               std::regex(R"(customer-listing-\d{4}-\d\d-\d\d-\d{6}\.pdf)")))
+      << pdf;
+
+  ExpectPages(pdf, job);
+  EXPECT_TRUE(std::regex_search(Poppler("pdfinfo", {pdf.string()}), std::regex(R"(\nPages: +2\n)")));
+
+  const std::string fonts = Poppler("pdffonts", {pdf.string()});
+  EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(DejaVuSansMono\s.*\syes\s+yes\s+yes)")))
+      << fonts;
+}
+
+TEST_F(PdfPrinterTest, ThePaperSettingCentresTheSamePage) {
+  const struct {
+    const char* paper;
+    const char* size;
+    int margin;        // whole columns from the paper's edge to the first printed column
+    double left, top;  // where the printed page's first column and line stand on the paper
+  } cases[] = {{nullptr, "612 x 792 pts (letter)", 3, 21.6, 0},
+               {"letter", "612 x 792 pts (letter)", 3, 21.6, 0},
+               {"A4", "595.28 x 841.89 pts (A4)", 2, 21.6 - (612 - 595.28) / 2, (841.89 - 792) / 2}};
+  const std::vector<std::string> job = KnownJob();
+  for (const auto& c : cases) {
+    if (c.paper) setenv("MXV_PAPER", c.paper, 1); else unsetenv("MXV_PAPER");
+    fs::remove_all(dir_ / "out");
+    PrintJob(*Destination(), "statements", job);
+    const fs::path pdf = OnlyPdf();
+    EXPECT_NE(Poppler("pdfinfo", {pdf.string()}).find(c.size), std::string::npos) << c.size;
+    ExpectPages(pdf, job, c.margin, c.left, c.top);
+  }
+  setenv("MXV_PAPER", "legal", 1);
+  try {
+    Destination();
+    ADD_FAILURE() << "MXV_PAPER=legal was taken";
+  } catch (const IoFailure& failure) {
+    EXPECT_EQ(failure.error_number, kErrorDeviceNotReady);
+    EXPECT_STREQ(failure.what(), "MXV_PAPER \"legal\" is not a paper (use letter or a4)");
+  }
+}
+
+TEST_F(PdfPrinterTest, JobsInOneSecondGetNamesOfTheirOwnAndNoPartFileStays) {
+  auto printer = Destination();
+  for (int i = 0; i < 3; ++i) PrintJob(*printer, "charges-report", {"job " + std::to_string(i)});
+  const std::vector<std::string> names = Names(dir_ / "out");
+  ASSERT_EQ(names.size(), 3u);
+  std::vector<std::string> texts;
+  for (const std::string& name : names) {
+    EXPECT_TRUE(std::regex_match(name, std::regex(R"(charges-report-[-0-9]+\.pdf)"))) << name;
+    texts.push_back(PdfPageGrid(dir_ / "out" / name, 21.6, 0).at(0).at(0));
+  }
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"job 0", "job 1", "job 2"}));
+}
+
+TEST_F(PdfPrinterTest, StatementMarksMakeOneFilePerCustomerAndAnIndex) {
+  auto printer = Destination();
+  printer->NameJob("statements");
+  printer->BeginJob();
+  // Two account numbers that come to the same file name, and a name that needs quoting.
+  const std::vector<StatementMark> marks = {{"C100", "ADAMS, \"THE\" HARDWARE", 1234.5},
+                                            {"A/1 ", "M\x9aLLER", -20},
+                                            {"A_1", "EMPTY", 0}};
+  std::vector<std::vector<std::string>> statements;
+  for (const StatementMark& mark : marks) {
+    printer->MarkStatement(mark);
+    std::vector<std::string> pages;
+    for (int i = 0; i < 66 * (mark.balance_due > 0 ? 2 : 1); ++i)
+      pages.push_back(i % 66 == 12 ? "  statement of " + mark.account_no + " page " +
+                                         std::to_string(i / 66 + 1)
+                                   : "");
+    for (const std::string& line : pages) printer->PrintLine(line);
+    statements.push_back(pages);
+  }
+  printer->EndJob();
+
+  const std::vector<std::string> names = Names(dir_ / "out");
+  ASSERT_EQ(names.size(), 2u);
+  const std::string stem = names[0];
+  EXPECT_EQ(names[1], stem + ".pdf");
+  std::vector<std::string> job;
+  for (const auto& statement : statements) job.insert(job.end(), statement.begin(), statement.end());
+  ExpectPages(dir_ / "out" / names[1], job);
+  const fs::path folder = dir_ / "out" / stem;
+  EXPECT_EQ(Names(folder),
+            (std::vector<std::string>{"A_1-2.pdf", "A_1.pdf", "C100.pdf", "index.csv"}));
+  EXPECT_EQ(ReadAll(folder / "index.csv"),
+            "account_no,name,balance_due,file\r\n"
+            "C100,\"ADAMS, \"\"THE\"\" HARDWARE\",1234.50,C100.pdf\r\n"
+            "A/1,M\xC3\x9CLLER,-20.00,A_1.pdf\r\n"
+            "A_1,EMPTY,0.00,A_1-2.pdf\r\n");
+  const char* files[] = {"C100.pdf", "A_1.pdf", "A_1-2.pdf"};
+  for (std::size_t s = 0; s < marks.size(); ++s) {
+    ExpectPages(folder / files[s], statements[s]);
+  }
+}
+
+TEST_F(PdfPrinterTest, AFolderThatCannotBeMadeRaisesThePrinterFailure) {
+  std::ofstream(dir_ / "plain") << "a file, not a folder";
+  auto printer = Destination("plain/out");
+  try {
+    PrintJob(*printer, "statements", {"line"});
+    ADD_FAILURE() << "the job was taken";
+  } catch (const IoFailure& failure) {
+    EXPECT_EQ(failure.error_number, kErrorDeviceNotReady);
+  }
+  EXPECT_EQ(Names(dir_), (std::vector<std::string>{"plain"}));
+}
+
+// A disk that fills in the middle of a statements job: the failure is raised and neither the
+// job nor its statements folder is left, under its final name or any other.
+TEST_F(PdfPrinterTest, AWriteThatFailsMidJobRaisesAndLeavesNoFile) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto printer = Destination();
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{40000, 40000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int number = 0;
+    try {
+      printer->NameJob("statements");
+      printer->BeginJob();
+      for (int s = 0; s < 2000; ++s) {
+        printer->MarkStatement({"C" + std::to_string(s), "NAME", 1});
+        for (int i = 0; i < 66; ++i) printer->PrintLine("  STATEMENT LINE " + std::to_string(i));
+      }
+      printer->EndJob();
+    } catch (const IoFailure& failure) {
+      number = failure.error_number;
+    }
+    _exit(number);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), kErrorDiskFull);
+  EXPECT_EQ(Names(dir_ / "out"), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace mxv
