@@ -28,11 +28,11 @@ e2e_setup() {
   # its standard error and its exit status in the run's own folder.
   cat >"$work/run.sh" <<'EOF'
 #!/bin/sh
-data=$1 state=$2 printer=$3 program=$4
+data=$1 state=$2 printer=$3 program=$4 prefix=$6
 [ -n "$5" ] && export TERM="$5"
 cd "$data" || exit 1
 stty -g >"$state/before"
-env MXV_PRINTER="file:$printer" sh -c 'echo $$ >"$0/pid"; exec "$1"' "$state" "$program" 2>"$state/err"
+env MXV_PRINTER="${prefix}file:$printer" sh -c 'echo $$ >"$0/pid"; exec "$1"' "$state" "$program" 2>"$state/err"
 echo $? >"$state/rc.tmp" && mv "$state/rc.tmp" "$state/rc"
 stty -g >"$state/after"
 exec sleep 600
@@ -47,14 +47,14 @@ die() {
 }
 
 # Starts mxvar in a new session of its own (with TERM set to the argument, if any); its state
-# folder is $state.
+# folder is $state. $printer_prefix (such as "preview+") goes before the print file's setting.
 start_program() {
   runs=$((runs + 1))
   session=run$runs
   state=$work/$session
   mkdir -p "$state"
   today=$(date +%m-%d-%Y)
-  tm new-session -d -s "$session" -x 80 -y 25 sh "$work/run.sh" "$data" "$state" "$print_file" "$mxvar" "${1:-}"
+  tm new-session -d -s "$session" -x 80 -y 25 sh "$work/run.sh" "$data" "$state" "$print_file" "$mxvar" "${1:-}" "${printer_prefix:-}"
 }
 
 press() { tm send-keys -t "$session" "$@"; }
