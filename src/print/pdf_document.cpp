@@ -28,6 +28,7 @@ constexpr double kPageHeight = kLinesPerPage * kLineHeight;
 constexpr double kLeftMargin = 3 * kAdvance;
 // From the top of a line to its baseline: the font's descenders stay inside the line.
 constexpr double kBaseline = 9;
+constexpr std::size_t kWriteBlock = 64 * 1024;
 
 }  // namespace
 
@@ -63,10 +64,15 @@ PdfDocument::~PdfDocument() {
 
 cairo_status_t PdfDocument::Write(void* self, const unsigned char* data, unsigned int length) {
   auto* document = static_cast<PdfDocument*>(self);
-  if (document->write_errno_ != 0) return CAIRO_STATUS_WRITE_ERROR;
-  document->write_errno_ =
-      WriteAll(document->fd_, std::string_view(reinterpret_cast<const char*>(data), length));
-  return document->write_errno_ == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+  document->pending_.append(reinterpret_cast<const char*>(data), length);
+  const bool written = document->pending_.size() < kWriteBlock || document->Flush();
+  return written ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+bool PdfDocument::Flush() {
+  if (write_errno_ == 0) write_errno_ = WriteAll(fd_, pending_);
+  pending_.clear();
+  return write_errno_ == 0;
 }
 
 void PdfDocument::Fail(const std::string& what) {
@@ -102,7 +108,7 @@ void PdfDocument::Finish() {
   const bool written = cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface_);
   surface_ = nullptr;
-  if (!written) Fail("cannot write the PDF file ");
+  if (!written || !Flush()) Fail("cannot write the PDF file ");
   const int closed = close(fd_);
   fd_ = -1;
   if (closed != 0) {

@@ -31,7 +31,9 @@ class PdfDocument {
   void Finish();
 
  private:
+  // cairo hands its output over in small pieces: they reach the file in blocks.
   static cairo_status_t Write(void* self, const unsigned char* data, unsigned int length);
+  bool Flush();
   [[noreturn]] void Fail(const std::string& what);
   void Check(const char* what);
   void ShowPage();
@@ -40,6 +42,7 @@ class PdfDocument {
   Paper paper_;
   int fd_ = -1;
   int write_errno_ = 0;
+  std::string pending_;  // output not yet written
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
   int lines_on_page_ = 0;
