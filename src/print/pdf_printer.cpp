@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <strings.h>
 #include <system_error>
-#include <unistd.h>
+
 #include <fcntl.h>
+#include <strings.h>
+#include <unistd.h>
 
 #include "platform/printer_destination.h"
 #include "platform/printer_failure.h"
@@ -36,6 +37,18 @@ void RenameNoReplace(const std::string& from, const std::string& to) {
     }
   }
   RaisePrinterFailure(err, "cannot name the PDF file " + to);
+}
+
+// Puts every file written in folder on the disk (one call for a job's many files), and with
+// fsync of the folder the names it was given; what is there before renaming is there after.
+void SyncFolder(const std::string& folder, bool names) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) RaisePrinterFailure(errno, "cannot open the PDF folder " + folder);
+  const int result = names ? fsync(fd) : syncfs(fd);
+  const int err = errno;
+  close(fd);
+  if (result != 0 && err != EINVAL && err != EROFS)
+    RaisePrinterFailure(err, "cannot write the PDF folder " + folder);
 }
 
 std::unique_ptr<Printer> MakePdfPrinter(std::string_view folder) {
@@ -106,10 +119,12 @@ void PdfPrinter::EndJob() {
 void PdfPrinter::Commit() {
   if (statements_) statements_->Finish();
   job_->Finish();
+  SyncFolder(folder_, false);
   if (statements_) RenameNoReplace(stem_ + kPartSuffix, stem_);
   statements_.reset();
   RenameNoReplace(stem_ + ".pdf" + kPartSuffix, stem_ + ".pdf");
   job_.reset();
+  SyncFolder(folder_, true);
 }
 
 void AddPdfDestination() { AddPrinterScheme("pdf:", "pdf:FOLDER", MakePdfPrinter); }

@@ -11,10 +11,11 @@
 namespace mxv {
 
 // Writes each job to folder (created when missing) as JobFileStem(job name, now).pdf, numbered
-// when that name or its statements folder is taken. A job is written under a ".part" name and
-// renamed when it ends, so a half-made file never has the final name. A job with statement marks
-// also gets the folder of the same stem with one PDF per statement (StatementFolder). Failures
-// raise IoFailure (61 for a full disk, else 25) and remove what the job had written.
+// when that name or its statements folder is taken. A job is written under a ".part" name,
+// put on the disk and renamed when it ends, so a half-made file never has the final name. A
+// job with statement marks also gets the folder of the same stem with one PDF per statement
+// (StatementFolder). Failures raise IoFailure (61 for a full disk, else 25) and remove what
+// the job had written.
 class PdfPrinter : public Printer {
  public:
   PdfPrinter(std::string folder, const Paper& paper);
