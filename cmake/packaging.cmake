@@ -52,5 +52,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Every shared library the programs are linked with becomes a dependency, whatever is added later.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The font every PDF embeds is read from this package at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

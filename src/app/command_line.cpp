@@ -22,8 +22,13 @@ const char* const kProgramHelp =
     "                    file:PATH     appended to the file PATH\n"
     "                    pipe:COMMAND  handed to COMMAND on its standard input, run\n"
     "                                  without a shell, e.g. pipe:lp -d office\n"
+    "                    pdf:FOLDER    one PDF file per report in FOLDER, and one per\n"
+    "                                  customer for the statements\n"
+    "                    preview+...   any of these, each report shown on the screen\n"
+    "                                  first: P prints it, Esc discards it\n"
     "  MXV_PRINT_CODE  the code of printed characters: cp437 (unset), as a PC printer\n"
     "                  takes them, or utf-8, as a modern print queue takes them\n"
+    "  MXV_PAPER       the paper of PDF files: letter (unset) or a4\n"
     "  MXV_SOUND       off: no tones or beeps\n"
     "\n"
     "See mxvar(1) and mxvfile(1).\n";
