@@ -28,11 +28,24 @@ grep '^E:' "$work/lintian" && fail "lintian errors above"
 root=$work/root
 dpkg -x "$deb" "$root" || die "dpkg -x failed"
 
-# Every library the programs load comes from a package the package depends on, and each
-# dependency is satisfied on this machine.
+# Every library the programs link with comes from a package the package depends on, every
+# library those load in turn from a package those depend on, and each dependency is satisfied
+# on this machine.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# The packages the dependencies bring, their own dependencies included, one name a line.
+declare -A brought=()
+queue=()
+package_names() { tr ',|' '\n\n' <<<"$1" | sed 's/(.*)//; s/:any//; s/ //g' | grep -v '^$' || true; }
+while read -r name; do queue+=("$name"); done < <(package_names "$depends")
+while ((${#queue[@]})); do
+  name=${queue[0]} queue=("${queue[@]:1}")
+  [[ -n "${brought[$name]:-}" ]] && continue
+  brought[$name]=1
+  while read -r next; do queue+=("$next"); done < <(package_names "$(dpkg-query -W -f='${Depends},${Pre-Depends}' "$name" 2>/dev/null)")
+done
 for program in "$root"/usr/bin/*; do
+  needed=$(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }')
   while read -r lib _ path _; do
     [[ "$path" == /* ]] || continue
     owner=""
@@ -40,9 +53,13 @@ for program in "$root"/usr/bin/*; do
       owner=$(dpkg -S "$candidate" 2>/dev/null | head -1 | cut -d: -f1) && [[ -n "$owner" ]] && break
     done
     [[ -n "$owner" ]] || { fail "$(basename "$program"): no package owns $path"; continue; }
-    [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]] &&
-      echo "ok: $(basename "$program") needs $lib from $owner, a dependency" ||
+    if [[ ", $depends," == *", $owner "* || ", $depends," == *", $owner,"* ]]; then
+      echo "ok: $(basename "$program") needs $lib from $owner, a dependency"
+    elif ! grep -qxF "$lib" <<<"$needed" && [[ -n "${brought[$owner]:-}" ]]; then
+      echo "ok: $(basename "$program") loads $lib from $owner, which a dependency brings"
+    else
       fail "$(basename "$program") needs $lib from $owner, not among the dependencies"
+    fi
   done < <(ldd "$program" | grep '=>')
 done
 IFS=',' read -ra wanted <<<"$depends"
