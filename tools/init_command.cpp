@@ -10,15 +10,17 @@
 #include "platform/io_failure.h"
 #include "platform/write_all.h"
 #include "records/record_file_set.h"
+#include "store/record_file_format.h"
 #include "screens/screen_files.h"
 
 namespace mxv {
 
 const char* const kInitHelp =
     "usage: mxvfile init [DIR]\n"
-    "Creates, in DIR (the current directory when not given; made when missing), the three\n"
-    "empty record files MXVARACT.DAT, MXVARTRN.DAT and MXVARPRD.DAT and the seven screen\n"
-    "files. Nothing is created when any of these files exists already.\n";
+    "Creates, in DIR (the current directory when not given; made when missing), the record\n"
+    "store MXVAR.DB holding the three empty record files MXVARACT.DAT, MXVARTRN.DAT and\n"
+    "MXVARPRD.DAT, and the seven screen files. Nothing is created when the store, a record file\n"
+    "of the older layout or a screen file exists already.\n";
 
 namespace {
 
@@ -57,11 +59,13 @@ int RunInit(const std::vector<std::string>& args) {
   const std::vector<ScreenFile>& screens = ScreenFiles();
   // Every name is checked before anything is made, so a refusal leaves the folder as it was.
   std::vector<std::string> existing = RecordFilesIn(dir.string());
-  for (const ScreenFile& screen : screens) {
+  std::vector<std::string> names = {kRecordStoreName};
+  for (const ScreenFile& screen : screens) names.push_back(screen.name);
+  for (const std::string& name : names) {
     std::error_code error;
-    if (std::filesystem::symlink_status(dir / screen.name, error).type() !=
+    if (std::filesystem::symlink_status(dir / name, error).type() !=
         std::filesystem::file_type::not_found)
-      existing.push_back(screen.name);
+      existing.push_back(name);
   }
   for (const std::string& name : existing)
     std::cerr << "mxvfile: " << (dir / name).string() << " exists already\n";

@@ -16,6 +16,9 @@ bool OpenToolRecordFile(const std::string& path, ToolRecordFile& file) {
   const char* reason = status == kStatusFileNotFound   ? "no such file"
                        : status == kStatusNotRecordFile ? "not a record file"
                        : status == kStatusFileLocked    ? "in use by another program"
+                       : status == kStatusTwoLayouts
+                           ? "the folder holds both MXVAR.DB and record files of the older layout"
+                             " (MXVARACT.DAT, MXVARTRN.DAT, MXVARPRD.DAT); keep one of the two"
                        : status != 0                    ? "cannot be opened"
                                                         : nullptr;
   if (reason == nullptr) {

@@ -140,6 +140,9 @@ void OpenRecordPath(int& status, std::string& position_block, int& data_length,
     case OpenOutcome::kBatchActive:
       status = kStatusBatchRunning;
       return;
+    case OpenOutcome::kTwoLayouts:
+      status = kStatusTwoLayouts;
+      return;
   }
 }
 

@@ -35,6 +35,8 @@ inline constexpr int kStatusNotRecordFile = 30;
 inline constexpr int kStatusBatchRunning = 37;
 inline constexpr int kStatusNoBatch = 39;
 inline constexpr int kStatusFileLocked = 85;
+// Ours: the folder holds the record store and record files of the older layout beside it.
+inline constexpr int kStatusTwoLayouts = 86;
 
 inline constexpr int kPositionBlockLength = 128;
 

@@ -81,7 +81,12 @@ void OfferToCreateRecordFiles() {
 
 void OpenRecordFiles() {
   for (RecordFile& file : record_files) {
-    if (file.open() != 0) EndForMissingFile(file);
+    const int status = file.open();
+    if (status == kStatusTwoLayouts) {
+      ShowFatalMessage("MXVAR.DB AND OLDER .DAT RECORD FILES ARE BOTH IN THIS FOLDER!");
+      throw ProgramEnd{kExitFatal};
+    }
+    if (status != 0) EndForMissingFile(file);
     file.is_open = true;
   }
 }

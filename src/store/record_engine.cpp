@@ -2,28 +2,40 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/io_failure.h"
+#include "store/older_layout_move.h"
 #include "store/record_file_format.h"
-#include "store/record_vfs.h"
+#include "store/record_store_create.h"
 #include "store/sqlite_access.h"
 
 namespace mxv {
 
 namespace {
 
-// One record file on the connection, shared by every open of it.
-struct AttachedFile {
-  std::string schema;  // "main" for the file the connection was opened on
+// A folder's store on the connection, shared by every record file opened in it.
+struct AttachedStore {
+  std::string schema;  // "main" for the store the connection was opened on
+  std::string folder;
   std::string path;
   dev_t device = 0;
   ino_t inode = 0;
+  int tables = 0;  // record files of it in use
+};
+
+// One record file of a store, shared by every open of it.
+struct AttachedFile {
+  AttachedStore* store = nullptr;
+  std::string name;  // its name in the store's catalog
+  std::string path;  // as the first open named it, for messages
   RecordFileKind kind;
   int opens = 0;
   std::int64_t next_sequence = 0;
@@ -40,6 +52,7 @@ enum class Batch { kNone, kRunning, kFailed };
 
 struct Engine {
   sqlite3* db = nullptr;
+  std::vector<std::unique_ptr<AttachedStore>> stores;
   std::vector<std::unique_ptr<AttachedFile>> files;
   std::unordered_map<RecordFileHandle, AttachedFile*> opens;
   RecordFileHandle last_handle = 0;
@@ -126,49 +139,12 @@ void RefuseWriteAfterFailedBatch(const AttachedFile& file) {
                     "writing " + file.path + ": the batch was rolled back after a failure");
 }
 
-// Runs sql to its end; the last result code.
-int Run(const std::string& sql) {
-  Statement statement = Prepare(engine.db, sql);
-  if (!statement) return sqlite3_errcode(engine.db);
-  int rc;
-  while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
-  }
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-// The first column of sql's first row; false when it fails or gives no row.
-bool QueryInt(const std::string& sql, std::int64_t& value) {
-  Statement statement = Prepare(engine.db, sql);
-  if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return false;
-  value = sqlite3_column_int64(statement.get(), 0);
-  return true;
-}
-
-bool QueryText(const std::string& sql, std::string& value) {
-  Statement statement = Prepare(engine.db, sql);
-  if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return false;
-  const unsigned char* text = sqlite3_column_text(statement.get(), 0);
-  value = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-  return true;
-}
-
-OpenOutcome OutcomeOfOpenFailure(const std::string& path) {
-  int rc = sqlite3_errcode(engine.db) & 0xff;
-  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return OpenOutcome::kLocked;
-  // A full disk or a folder that may not be written is no reason to call the file missing.
-  if (rc == SQLITE_FULL || rc == SQLITE_IOERR || rc == SQLITE_CANTOPEN || rc == SQLITE_READONLY ||
-      rc == SQLITE_PERM) {
-    const int number = ErrorNumberOfConnection(engine.db);
-    engine.open_failure.emplace(number, "opening " + path + ": " + sqlite3_errmsg(engine.db));
-  }
-  return OpenOutcome::kForeign;
-}
-
 void CloseConnection() {
   ForgetRecentHandle();
   StopWalks();
   RollBackQuietly();
   engine.files.clear();
+  engine.stores.clear();
   engine.opens.clear();
   engine.begin.reset();
   engine.commit.reset();
@@ -179,125 +155,240 @@ void CloseConnection() {
 }
 
 bool OpenConnection(const std::string& uri) {
-  // One thread uses the connection: no mutex around every call.
-  if (sqlite3_open_v2(uri.c_str(), &engine.db,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
-                      RecordVfsName()) != SQLITE_OK) {
-    sqlite3_close_v2(engine.db);
-    engine.db = nullptr;
-    return false;
-  }
-  sqlite3_extended_result_codes(engine.db, 1);
-  sqlite3_db_config(engine.db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-  sqlite3_db_config(engine.db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  engine.db = OpenRecordConnection(uri);
+  if (engine.db == nullptr) return false;
   engine.begin = Prepare(engine.db, "BEGIN");
   engine.commit = Prepare(engine.db, "COMMIT");
   engine.rollback = Prepare(engine.db, "ROLLBACK");
-  // Exclusive: the files are held from their open to their close; applies to later attaches.
-  if (!engine.begin || !engine.commit || !engine.rollback ||
-      Run("PRAGMA locking_mode = EXCLUSIVE") != SQLITE_OK) {
+  if (!engine.begin || !engine.commit || !engine.rollback) {
     CloseConnection();
     return false;
   }
   return true;
 }
 
-// Sets the file's journal, takes its lock and checks that it is a record file of ours.
-OpenOutcome Configure(AttachedFile& file) {
-  const std::string& s = file.schema;
-  // A rollback journal (not WAL): only then does a commit across attached files use a
-  // super-journal and so land in every file or in none.
-  std::string mode;
-  if (!QueryText("PRAGMA " + s + ".journal_mode = DELETE", mode))
-    return OutcomeOfOpenFailure(file.path);
-  if (mode != "delete") return OpenOutcome::kForeign;
-  if (Run("PRAGMA " + s + ".synchronous = FULL") != SQLITE_OK)
-    return OutcomeOfOpenFailure(file.path);
-  // Taking the lock now stops a second program at its open; reading the file here also rolls
-  // back a batch that a crash left unfinished.
-  if (Run("BEGIN EXCLUSIVE") != SQLITE_OK) {
-    OpenOutcome outcome = OutcomeOfOpenFailure(file.path);
-    RollBackQuietly();
-    return outcome;
-  }
-  if (Run("COMMIT") != SQLITE_OK) {
-    OpenOutcome outcome = OutcomeOfOpenFailure(file.path);
-    RollBackQuietly();
-    return outcome;
-  }
-  std::int64_t application_id = 0, format = 0, record_length = 0, duplicates = 0, markers = 0;
-  if (!QueryInt("PRAGMA " + s + ".application_id", application_id) ||
-      application_id != kRecordFileApplicationId ||
-      !QueryInt("PRAGMA " + s + ".user_version", format) || format != kRecordFileFormat ||
-      !QueryInt("SELECT count(*) FROM " + s + ".mxv_file", markers) || markers != 1 ||
-      !QueryInt("SELECT record_length FROM " + s + ".mxv_file", record_length) ||
-      !QueryInt("SELECT duplicates FROM " + s + ".mxv_file", duplicates) ||
-      record_length < kRecordKeyLength || record_length > 65535 || duplicates < 0 ||
-      duplicates > 1)
-    return OpenOutcome::kForeign;
-  file.kind = {static_cast<int>(record_length), duplicates == 1};
-  const std::string table = s + ".records";
-  // The key is read from the record, whose first 12 bytes it is.
-  const std::string select = "SELECT sequence, record FROM " + table;
-  file.from_key = Prepare(engine.db, select + " WHERE key >= ?1 ORDER BY key, sequence");
-  file.after_place =
-      Prepare(engine.db, select + " WHERE (key, sequence) > (?1, ?2) ORDER BY key, sequence");
-  file.insert =
-      Prepare(engine.db, "INSERT INTO " + table + " (key, sequence, record) VALUES (?1, ?2, ?3)");
-  file.update = Prepare(engine.db, "UPDATE " + table +
-                                       " SET key = ?3, sequence = ?4, record = ?5"
-                                       " WHERE key = ?1 AND sequence = ?2");
-  file.remove = Prepare(engine.db, "DELETE FROM " + table + " WHERE key = ?1 AND sequence = ?2");
-  if (!file.from_key || !file.after_place || !file.insert || !file.update || !file.remove ||
-      !QueryInt("SELECT coalesce(max(sequence), -1) + 1 FROM " + table, file.next_sequence))
-    return OpenOutcome::kForeign;
-  return OpenOutcome::kOpen;
+// The folder and the name of a record file's path ("." when it names no folder).
+std::pair<std::string, std::string> FolderAndName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
-// Lets go of a file no open uses. The connection's own file stays until the connection
-// closes, and so does one that will not detach: a later open of it takes it up again.
-void Release(AttachedFile& file) {
+// Lets go of a store no record file uses. The connection's own store stays until the
+// connection closes, and so does one that will not detach: a later open takes it up again.
+void ReleaseStore(AttachedStore& store) {
+  if (store.tables > 0 || store.schema == "main") return;
   StopWalks();
-  if (file.schema == "main" || Run("DETACH DATABASE " + file.schema) != SQLITE_OK) return;
-  std::erase_if(engine.files, [&](const auto& attached) { return attached.get() == &file; });
+  if (Run(engine.db, "DETACH DATABASE " + store.schema) != SQLITE_OK) return;
+  std::erase_if(engine.stores, [&](const auto& attached) { return attached.get() == &store; });
 }
 
-// The name a file is attached under.
+// Lets go of a record file no open uses, and of its store when nothing else of it is in use.
+void ReleaseFile(AttachedFile* file) {
+  AttachedStore* store = file->store;
+  StopWalks();
+  std::erase_if(engine.files, [&](const auto& attached) { return attached.get() == file; });
+  --store->tables;
+  ReleaseStore(*store);
+}
+
+// The name a store is attached under.
 std::string SchemaName(int number) {
   char name[16];
-  std::snprintf(name, sizeof name, "f%d", number);
+  std::snprintf(name, sizeof name, "s%d", number);
   return name;
 }
 
-OpenOutcome Attach(const std::string& path, const struct stat& status, AttachedFile*& attached) {
-  auto file = std::make_unique<AttachedFile>();
-  file->path = path;
-  file->device = status.st_dev;
-  file->inode = status.st_ino;
+// Checks that the attached database is a store of ours.
+bool IsStore(const AttachedStore& store) {
+  const std::string& s = store.schema;
+  std::int64_t application_id = 0, format = 0, files = 0;
+  return QueryInt(engine.db, "PRAGMA " + s + ".application_id", application_id) &&
+         application_id == kRecordStoreApplicationId &&
+         QueryInt(engine.db, "PRAGMA " + s + ".user_version", format) &&
+         format == kRecordStoreFormat &&
+         QueryInt(engine.db, "SELECT count(*) FROM " + s + ".mxv_files", files) &&
+         QueryInt(engine.db, "SELECT count(*) FROM " + s + ".mxv_moved", files);
+}
+
+// Renames the older-layout files whose records the store already holds (a move that stopped
+// before its end); any other older file beside the store means two layouts in one folder.
+OpenOutcome SettleOlderFiles(AttachedStore& store) {
+  std::vector<std::string> present = OlderLayoutFilesIn(store.folder);
+  std::int64_t listed = 0;
+  QueryInt(engine.db, "SELECT count(*) FROM " + store.schema + ".mxv_moved", listed);
+  if (present.empty() && listed == 0) return OpenOutcome::kOpen;
+  Statement moved =
+      Prepare(engine.db, "SELECT 1 FROM " + store.schema + ".mxv_moved WHERE name = ?1");
+  if (!moved) return OpenOutcome::kForeign;
+  for (const std::string& name : present) {
+    sqlite3_bind_text(moved.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    const bool is_moved = sqlite3_step(moved.get()) == SQLITE_ROW;
+    sqlite3_reset(moved.get());
+    if (!is_moved) return OpenOutcome::kTwoLayouts;
+  }
+  for (const std::string& name : present) {
+    const std::string from = store.folder + "/" + name;
+    const std::string to = store.folder + "/" + MovedFileName(name);
+    if (rename(from.c_str(), to.c_str()) != 0) RaiseErrno(errno, "renaming " + from);
+  }
+  SyncFolder(store.folder);
+  if (Run(engine.db, "DELETE FROM " + store.schema + ".mxv_moved") != SQLITE_OK)
+    return OutcomeOfOpenFailure(engine.db, store.path, engine.open_failure);
+  return OpenOutcome::kOpen;
+}
+
+OpenOutcome AttachStore(const std::string& folder, const std::string& path,
+                        const struct stat& status, AttachedStore*& attached) {
+  auto store = std::make_unique<AttachedStore>();
+  store->folder = folder;
+  store->path = path;
+  store->device = status.st_dev;
+  store->inode = status.st_ino;
   const std::string uri = ExistingFileUri(path);
-  OpenOutcome outcome = OpenOutcome::kOpen;
   if (engine.db == nullptr) {
-    // The connection is opened on the first file: a commit across attached files is atomic
-    // only when the main database is a file of its own.
     if (!OpenConnection(uri)) return OpenOutcome::kForeign;
-    file->schema = "main";
+    store->schema = "main";
   } else {
-    file->schema = SchemaName(++engine.last_schema);
-    Statement attach = Prepare(engine.db, "ATTACH DATABASE ?1 AS " + file->schema);
+    store->schema = SchemaName(++engine.last_schema);
+    Statement attach = Prepare(engine.db, "ATTACH DATABASE ?1 AS " + store->schema);
     if (!attach) return OpenOutcome::kForeign;
     sqlite3_bind_text(attach.get(), 1, uri.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(attach.get()) != SQLITE_DONE) return OutcomeOfOpenFailure(path);
+    if (sqlite3_step(attach.get()) != SQLITE_DONE)
+      return OutcomeOfOpenFailure(engine.db, path, engine.open_failure);
   }
-  outcome = Configure(*file);
-  engine.files.push_back(std::move(file));
-  AttachedFile& added = *engine.files.back();
+  engine.stores.push_back(std::move(store));
+  AttachedStore& added = *engine.stores.back();
+  OpenOutcome outcome = TakeDatabase(engine.db, added.schema, path, engine.open_failure);
+  if (outcome == OpenOutcome::kOpen && !IsStore(added)) outcome = OpenOutcome::kForeign;
+  if (outcome == OpenOutcome::kOpen) {
+    try {
+      outcome = SettleOlderFiles(added);
+    } catch (const IoFailure& failure) {
+      engine.open_failure = failure;
+      outcome = OpenOutcome::kForeign;
+    }
+  }
   if (outcome != OpenOutcome::kOpen) {
-    Release(added);
-    if (engine.opens.empty()) CloseConnection();
+    if (added.schema == "main") {
+      if (engine.opens.empty()) CloseConnection();
+    } else {
+      ReleaseStore(added);
+    }
     return outcome;
   }
   attached = &added;
   return OpenOutcome::kOpen;
+}
+
+// The folder's store on the connection, attached (and first made from an older-layout folder,
+// or created empty when create is set and the folder has no record files) when it is not yet.
+OpenOutcome StoreOfFolder(const std::string& folder, bool create, AttachedStore*& found) {
+  const std::string path = folder + "/" + kRecordStoreName;
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0) {
+    const std::vector<std::string> older = OlderLayoutFilesIn(folder);
+    OpenOutcome outcome = OpenOutcome::kMissing;
+    if (!older.empty())
+      outcome = MoveOlderLayout(folder, older, engine.open_failure);
+    else if (create)
+      outcome = CreateRecordStore(path) ? OpenOutcome::kOpen : OpenOutcome::kLocked;
+    if (outcome != OpenOutcome::kOpen) return outcome;
+    if (stat(path.c_str(), &status) != 0) return OpenOutcome::kMissing;
+  }
+  if (!S_ISREG(status.st_mode)) return OpenOutcome::kForeign;
+  for (auto& attached : engine.stores)
+    if (attached->device == status.st_dev && attached->inode == status.st_ino) {
+      found = attached.get();
+      return OpenOutcome::kOpen;
+    }
+  // An empty file is no store, and opening it would write a database header into it.
+  if (status.st_size == 0) return OpenOutcome::kForeign;
+  return AttachStore(folder, path, status, found);
+}
+
+// Takes up the record file named name in the store: its kind from the catalog and its
+// statements; kMissing when the catalog has no such name.
+OpenOutcome AttachFile(AttachedStore& store, const std::string& name, const std::string& path,
+                       AttachedFile*& attached) {
+  const std::string& s = store.schema;
+  Statement lookup = Prepare(
+      engine.db, "SELECT id, record_length, duplicates FROM " + s + ".mxv_files WHERE name = ?1");
+  if (!lookup) return OpenOutcome::kForeign;
+  sqlite3_bind_text(lookup.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  int rc = sqlite3_step(lookup.get());
+  if (rc == SQLITE_DONE) return OpenOutcome::kMissing;
+  if (rc != SQLITE_ROW) return OutcomeOfOpenFailure(engine.db, path, engine.open_failure);
+  const std::int64_t id = sqlite3_column_int64(lookup.get(), 0);
+  const std::int64_t record_length = sqlite3_column_int64(lookup.get(), 1);
+  const std::int64_t duplicates = sqlite3_column_int64(lookup.get(), 2);
+  if (record_length < kRecordKeyLength || record_length > 65535 || duplicates < 0 ||
+      duplicates > 1)
+    return OpenOutcome::kForeign;
+  auto file = std::make_unique<AttachedFile>();
+  file->store = &store;
+  file->name = name;
+  file->path = path;
+  file->kind = {static_cast<int>(record_length), duplicates == 1};
+  const std::string table = s + "." + RecordTableName(id);
+  // The key is read from the record, whose first 12 bytes it is.
+  const std::string select = "SELECT sequence, record FROM " + table;
+  file->from_key = Prepare(engine.db, select + " WHERE key >= ?1 ORDER BY key, sequence");
+  file->after_place =
+      Prepare(engine.db, select + " WHERE (key, sequence) > (?1, ?2) ORDER BY key, sequence");
+  file->insert =
+      Prepare(engine.db, "INSERT INTO " + table + " (key, sequence, record) VALUES (?1, ?2, ?3)");
+  file->update = Prepare(engine.db, "UPDATE " + table +
+                                        " SET key = ?3, sequence = ?4, record = ?5"
+                                        " WHERE key = ?1 AND sequence = ?2");
+  file->remove = Prepare(engine.db, "DELETE FROM " + table + " WHERE key = ?1 AND sequence = ?2");
+  if (!file->from_key || !file->after_place || !file->insert || !file->update || !file->remove ||
+      !QueryInt(engine.db, "SELECT coalesce(max(sequence), -1) + 1 FROM " + table,
+                file->next_sequence))
+    return OpenOutcome::kForeign;
+  ++store.tables;
+  engine.files.push_back(std::move(file));
+  attached = engine.files.back().get();
+  return OpenOutcome::kOpen;
+}
+
+// True when the store's catalog names a record file name.
+bool CatalogHolds(const AttachedStore& store, const std::string& name) {
+  Statement lookup =
+      Prepare(engine.db, "SELECT 1 FROM " + store.schema + ".mxv_files WHERE name = ?1");
+  if (!lookup) return false;
+  sqlite3_bind_text(lookup.get(), 1, name.c_str(), -1, SQLITE_TRANSIENT);
+  return sqlite3_step(lookup.get()) == SQLITE_ROW;
+}
+
+// Adds an empty record file to the store: its catalog entry and its table, in one commit.
+bool AddToCatalog(const AttachedStore& store, const std::string& name, const RecordFileKind& kind) {
+  const std::string& s = store.schema;
+  std::int64_t id = 0;
+  if (!QueryInt(engine.db, "SELECT coalesce(max(id), 0) + 1 FROM " + s + ".mxv_files", id) ||
+      Run(engine.db, "BEGIN") != SQLITE_OK)
+    return false;
+  Statement add = Prepare(engine.db, "INSERT INTO " + s + ".mxv_files VALUES (?1, ?2, ?3, ?4)");
+  if (!add) return false;
+  sqlite3_bind_int64(add.get(), 1, id);
+  sqlite3_bind_text(add.get(), 2, name.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_int(add.get(), 3, kind.record_length);
+  sqlite3_bind_int(add.get(), 4, kind.duplicates ? 1 : 0);
+  return sqlite3_step(add.get()) == SQLITE_DONE &&
+         Run(engine.db, RecordTableSchema(s, id, kind.record_length) + "COMMIT;") == SQLITE_OK;
+}
+
+// Raises the disk failure an open met, once the open is undone.
+void RaiseOpenFailure() {
+  if (!engine.open_failure) return;
+  IoFailure failure = *engine.open_failure;
+  engine.open_failure.reset();
+  throw failure;
+}
+
+// Ends the connection when an open that failed left nothing in use on it.
+void CloseWhenUnused() {
+  if (engine.db != nullptr && engine.opens.empty()) CloseConnection();
 }
 
 }  // namespace
@@ -309,34 +400,60 @@ OpenedRecordFile OpenRecordFile(const std::string& path) {
     opened.outcome = OpenOutcome::kBatchActive;
     return opened;
   }
-  struct stat status;
-  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+  const auto [folder, name] = FolderAndName(path);
+  if (name.empty()) {
     opened.outcome = OpenOutcome::kMissing;
     return opened;
   }
-  // An empty file is no record file, and opening it would write a database header into it.
-  if (status.st_size == 0) {
-    opened.outcome = OpenOutcome::kForeign;
+  AttachedStore* store = nullptr;
+  opened.outcome = StoreOfFolder(folder, false, store);
+  AttachedFile* file = nullptr;
+  if (opened.outcome == OpenOutcome::kOpen) {
+    for (auto& attached : engine.files)
+      if (attached->store == store && attached->name == name) file = attached.get();
+    if (file == nullptr) {
+      opened.outcome = AttachFile(*store, name, path, file);
+      if (opened.outcome != OpenOutcome::kOpen) ReleaseStore(*store);
+    }
+  }
+  if (opened.outcome != OpenOutcome::kOpen) {
+    CloseWhenUnused();
+    RaiseOpenFailure();
     return opened;
   }
-  AttachedFile* file = nullptr;
-  for (auto& attached : engine.files)
-    if (attached->device == status.st_dev && attached->inode == status.st_ino) file = attached.get();
-  if (file == nullptr) {
-    opened.outcome = Attach(path, status, file);
-    if (engine.open_failure) {
-      IoFailure failure = *engine.open_failure;
-      engine.open_failure.reset();
-      throw failure;
-    }
-    if (opened.outcome != OpenOutcome::kOpen) return opened;
-  }
   ++file->opens;
-  opened.outcome = OpenOutcome::kOpen;
   opened.handle = ++engine.last_handle;
   opened.kind = file->kind;
   engine.opens[opened.handle] = file;
   return opened;
+}
+
+bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
+  if (engine.batch != Batch::kNone)
+    throw IoFailure(kErrorOther, "creating " + path + ": a batch is running");
+  const auto [folder, name] = FolderAndName(path);
+  AttachedStore* store = nullptr;
+  OpenOutcome outcome = StoreOfFolder(folder, true, store);
+  if (outcome != OpenOutcome::kOpen) {
+    CloseWhenUnused();
+    RaiseOpenFailure();
+    throw IoFailure(kErrorOther, "creating " + path + ": the folder's store " +
+                                     (outcome == OpenOutcome::kTwoLayouts
+                                          ? "lies beside record files of the older layout"
+                                          : "cannot be opened"));
+  }
+  const bool exists = CatalogHolds(*store, name);
+  if (!exists && !AddToCatalog(*store, name, kind)) {
+    const int number = ErrorNumberOfConnection(engine.db);
+    const std::string reason = sqlite3_errmsg(engine.db);
+    RollBackQuietly();
+    ReleaseStore(*store);
+    CloseWhenUnused();
+    throw IoFailure(number, "creating " + path + ": " + reason);
+  }
+  ReleaseStore(*store);
+  CloseWhenUnused();
+  return !exists;
 }
 
 bool CloseRecordFile(RecordFileHandle handle) {
@@ -346,8 +463,8 @@ bool CloseRecordFile(RecordFileHandle handle) {
   engine.batch = Batch::kNone;
   engine.opens.erase(handle);
   ForgetRecentHandle();
-  if (--file->opens == 0) Release(*file);
-  if (engine.opens.empty()) CloseConnection();
+  if (--file->opens == 0) ReleaseFile(file);
+  CloseWhenUnused();
   return true;
 }
 

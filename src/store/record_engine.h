@@ -1,7 +1,9 @@
 #pragma once
 // The record store's engine: files of fixed-length records kept in order of a 12-byte key.
-// Every open file is on one SQLite connection with a rollback journal, so that a batch commits
-// across all of them at once or not at all, whatever stops the process.
+// A record file is named by a path, FOLDER/NAME: the table NAME of the folder's one store
+// database (MXVAR.DB). A batch commits in that one database with one rollback journal beside
+// it, so it lands whole or not at all whatever stops the process, and wherever the folder is
+// copied or moved afterwards.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -41,13 +43,14 @@ enum class RecordOutcome {
   kNotOpen,       // the handle is not an open file
 };
 
-// Creates an empty record file at path. False, touching nothing, when something exists there;
-// raises IoFailure when it cannot be made.
+// Creates an empty record file at path (and the folder's store when it has none). False, touching
+// nothing, when the store holds a file of that name; raises IoFailure when it cannot be made.
 bool CreateRecordFile(const std::string& path, const RecordFileKind& kind);
 
 // What came of an open: open, no such file, not a record file of ours, held by another
-// process, or refused because a batch is running.
-enum class OpenOutcome { kOpen, kMissing, kForeign, kLocked, kBatchActive };
+// process, refused because a batch is running, or refused because the folder holds both a
+// store and a record file of the older layout (one database per record file).
+enum class OpenOutcome { kOpen, kMissing, kForeign, kLocked, kBatchActive, kTwoLayouts };
 
 // An open's outcome, and when open its handle and kind.
 struct OpenedRecordFile {
@@ -57,7 +60,8 @@ struct OpenedRecordFile {
 };
 
 // Opens an existing record file of ours (a missing or foreign file is an outcome, not a
-// failure) and holds it exclusively; opening one file twice gives two handles on it. A disk
+// failure) and holds its store exclusively; opening one file twice gives two handles on it. A
+// folder of the older layout is first moved into a new store (see older_layout_move.h). A disk
 // that is full or may not be written raises IoFailure, with nothing left open.
 OpenedRecordFile OpenRecordFile(const std::string& path);
 // Ends one open; an unfinished batch ends uncommitted. False when handle is not open.
