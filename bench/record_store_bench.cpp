@@ -66,7 +66,7 @@ void KeepBest(Timings& best, const Timings& round) {
 }
 
 Timings RecordManagerRound(const Data& data) {
-  std::filesystem::remove("MXVARACT.DAT");
+  std::filesystem::remove("MXVAR.DB");
   mxv::CreateRecordFile("MXVARACT.DAT", {mxv::kAccountRecordLength, false});
   if (mxv::OpenAccountFile() != 0) Die("the account file does not open");
   Timings t;
@@ -109,17 +109,17 @@ void Exec(sqlite3* db, const char* sql) {
 
 // The same file format and connection settings, used straight through SQLite.
 Timings PlainRound(const Data& data) {
-  std::filesystem::remove("PLAIN.DAT");
+  std::filesystem::remove("MXVAR.DB");
   mxv::CreateRecordFile("PLAIN.DAT", {mxv::kAccountRecordLength, false});
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2("PLAIN.DAT", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+  if (sqlite3_open_v2("MXVAR.DB", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
       SQLITE_OK)
-    Die("PLAIN.DAT does not open");
+    Die("MXVAR.DB does not open");
   Exec(db, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = DELETE;"
            "PRAGMA synchronous = FULL");
-  sqlite3_stmt* insert = Prepare(db, "INSERT INTO records (key, sequence, record) VALUES (?1, 0, ?2)");
-  sqlite3_stmt* find = Prepare(db, "SELECT record FROM records WHERE key = ?1 ORDER BY sequence LIMIT 1");
-  sqlite3_stmt* walk = Prepare(db, "SELECT key, sequence, record FROM records ORDER BY key, sequence");
+  sqlite3_stmt* insert = Prepare(db, "INSERT INTO records_1 (key, sequence, record) VALUES (?1, 0, ?2)");
+  sqlite3_stmt* find = Prepare(db, "SELECT record FROM records_1 WHERE key = ?1 ORDER BY sequence LIMIT 1");
+  sqlite3_stmt* walk = Prepare(db, "SELECT key, sequence, record FROM records_1 ORDER BY key, sequence");
   std::string buffer(mxv::kAccountRecordLength, ' ');
   Timings t;
   t.insert = Seconds([&] {

@@ -8,6 +8,6 @@ scripts/install-deps.sh
 # The program a bookkeeper runs is built without the test build's sanitizers.
 scripts/build.sh -DMXV_SANITIZE=OFF -- --target mxvar mxvfile
 mkdir -p "$data"
-[ -e "$data/MXVARACT.DAT" ] || build/mxvfile init "$data"
+[ -e "$data/MXVAR.DB" ] || [ -e "$data/MXVARACT.DAT" ] || build/mxvfile init "$data"
 cd "$data"
 exec "$top/build/mxvar"

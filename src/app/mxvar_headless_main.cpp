@@ -4,6 +4,9 @@
 // the first wait for a key ends the run. --date fixes the clock (default 12-22-2026). --screens
 // writes every screen shown at a wait for a key, then the screen at the end, each after a line
 // "=== screen N ===". The printer is MXV_PRINTER's destination, as in the real program.
+// MXV_KILL_AFTER_FILE_CHANGE=N makes the run kill itself just after its Nth change to the
+// record store (see KillAfterFileChange), for crash tests.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -19,6 +22,7 @@
 #include "print/pdf_printer.h"
 #include "shell/error_handler.h"
 #include "shell/start_up.h"
+#include "store/record_vfs.h"
 
 namespace {
 
@@ -77,6 +81,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: mxvar_headless [--keys FILE] [--date MM-DD-YYYY] [--screens FILE]\n";
     return kUsageError;
   }
+  if (const char* n = std::getenv("MXV_KILL_AFTER_FILE_CHANGE"))
+    mxv::KillAfterFileChange(std::strtoull(n, nullptr, 10));
   try {
     mxv::HeadlessPlatform headless;
     headless.clock = mxv::FixedClock(options->date);

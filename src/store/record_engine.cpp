@@ -231,6 +231,10 @@ OpenOutcome SettleOlderFiles(AttachedStore& store) {
     const std::string from = store.folder + "/" + name;
     const std::string to = store.folder + "/" + MovedFileName(name);
     if (rename(from.c_str(), to.c_str()) != 0) RaiseErrno(errno, "renaming " + from);
+    // A journal still beside it is one the move found holding nothing to undo (a batch that
+    // had not yet written, or one whose commit was complete): it must not outlive its file.
+    if (unlink((from + "-journal").c_str()) != 0 && errno != ENOENT)
+      RaiseErrno(errno, "removing " + from + "-journal");
   }
   SyncFolder(store.folder);
   if (Run(engine.db, "DELETE FROM " + store.schema + ".mxv_moved") != SQLITE_OK)
@@ -416,6 +420,11 @@ OpenedRecordFile OpenRecordFile(const std::string& path) {
       if (opened.outcome != OpenOutcome::kOpen) ReleaseStore(*store);
     }
   }
+  // A file of that name that the store does not hold is there, but no record file.
+  struct stat status;
+  if (opened.outcome == OpenOutcome::kMissing && stat(path.c_str(), &status) == 0 &&
+      S_ISREG(status.st_mode))
+    opened.outcome = OpenOutcome::kForeign;
   if (opened.outcome != OpenOutcome::kOpen) {
     CloseWhenUnused();
     RaiseOpenFailure();

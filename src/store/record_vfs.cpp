@@ -1,5 +1,7 @@
 #include "store/record_vfs.h"
 
+#include <signal.h>
+
 #include <cerrno>
 
 namespace mxv {
@@ -7,6 +9,13 @@ namespace mxv {
 namespace {
 
 int file_failure_errno = 0;
+std::uint64_t changes_before_kill = 0;  // the changes left before the kill; 0: never
+
+// A crash test's kill, just after the change that it names; passes rc on.
+int CountChange(int rc) {
+  if (changes_before_kill != 0 && --changes_before_kill == 0) raise(SIGKILL);
+  return rc;
+}
 
 // Our file object, with the system's own file object right after it.
 struct RecordFile {
@@ -29,15 +38,15 @@ int Read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
 }
 int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
   errno = 0;
-  return Noted(Real(file)->pMethods->xWrite(Real(file), data, amount, offset));
+  return CountChange(Noted(Real(file)->pMethods->xWrite(Real(file), data, amount, offset)));
 }
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
   errno = 0;
-  return Noted(Real(file)->pMethods->xTruncate(Real(file), size));
+  return CountChange(Noted(Real(file)->pMethods->xTruncate(Real(file), size)));
 }
 int Sync(sqlite3_file* file, int flags) {
   errno = 0;
-  return Noted(Real(file)->pMethods->xSync(Real(file), flags));
+  return CountChange(Noted(Real(file)->pMethods->xSync(Real(file), flags)));
 }
 int FileSize(sqlite3_file* file, sqlite3_int64* size) {
   return Real(file)->pMethods->xFileSize(Real(file), size);
@@ -89,6 +98,11 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   return rc;
 }
 
+// Deleting a journal is the moment a batch commits: it counts as a change.
+int Delete(sqlite3_vfs*, const char* name, int sync_folder) {
+  return CountChange(real_vfs->xDelete(real_vfs, name, sync_folder));
+}
+
 }  // namespace
 
 const char* RecordVfsName() {
@@ -98,11 +112,14 @@ const char* RecordVfsName() {
     vfs.zName = "mxv-records";
     vfs.szOsFile = static_cast<int>(sizeof(RecordFile)) + real_vfs->szOsFile;
     vfs.xOpen = Open;
+    vfs.xDelete = Delete;
     sqlite3_vfs_register(&vfs, 0);
     return vfs.zName;
   }();
   return name;
 }
+
+void KillAfterFileChange(std::uint64_t n) { changes_before_kill = n; }
 
 int TakeFileFailureErrno() {
   int err = file_failure_errno;

@@ -4,10 +4,16 @@
 // rollback has made further system calls).
 #include <sqlite3.h>
 
+#include <cstdint>
+
 namespace mxv {
 
 // The name of the file access to give sqlite3_open_v2; registered on first use.
 const char* RecordVfsName();
+
+// For crash tests: the process kills itself with SIGKILL just after its nth write, truncation,
+// sync or deletion of a record-store file from now on; 0 never (the default).
+void KillAfterFileChange(std::uint64_t n);
 
 // The errno of the last failed write, truncate, sync or open of a record file (0 when none
 // failed since the last call); taking it clears it.

@@ -23,7 +23,7 @@ e2e_setup() {
   session=""
   # As the README's run command does: make the folder, mxvfile init it when it has no records.
   mkdir -p "$data"
-  [ -e "$data/MXVARACT.DAT" ] || "$mxvfile" init "$data" >/dev/null
+  [ -e "$data/MXVAR.DB" ] || [ -e "$data/MXVARACT.DAT" ] || "$mxvfile" init "$data" >/dev/null
   # Runs mxvar in the data folder, noting the terminal modes before and after, its process id,
   # its standard error and its exit status in the run's own folder.
   cat >"$work/run.sh" <<'EOF'

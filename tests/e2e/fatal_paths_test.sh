@@ -8,8 +8,13 @@ source "$(dirname "$0")/e2e_lib.sh"
 e2e_setup fatal-paths "$1" "$2"
 printf '"ACME SUPPLY CO","","","","","",""\r\n' >"$data/MXVARCNM.DAT"
 
-# The transaction file missing: the title, then the message, and the end.
-mv "$data/MXVARTRN.DAT" "$work/MXVARTRN.DAT"
+# The transaction file missing: a folder of the older layout without it (the other two are
+# moved into the store at the start), the title, then the message, and the end.
+fixture=$(cd "$(dirname "$0")/../records/fixtures/three_file_folder" && pwd)
+full=$data
+data=$work/without-transactions
+mkdir -p "$data"
+cp "$full"/*.SCR "$full/MXVARCNM.DAT" "$fixture/MXVARACT.DAT" "$fixture/MXVARPRD.DAT" "$data/"
 start_program
 await 22 25 "Press any key to continue..."
 press Enter
@@ -18,7 +23,7 @@ end_program 1
 # The message goes to standard error once the terminal is back, where it stays readable.
 check "the message after the end" "$(cat "$state/err")" "MXVARTRN.DAT FILE NOT FOUND!"
 check "the account file is closed again" "$("$mxvfile" dump "$data/MXVARACT.DAT" | head -c 10)" "account_no"
-mv "$work/MXVARTRN.DAT" "$data/MXVARTRN.DAT"
+data=$full
 
 # A printer that cannot be written: an account and a charge entered, then the listing asked for.
 print_file=$work/no-such-folder/printer.txt

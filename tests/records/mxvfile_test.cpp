@@ -74,7 +74,8 @@ TEST_F(MxvfileTest, InitMakesTheRecordFilesAndTheScreenFiles) {
   EXPECT_TRUE(screens == 0 || screens == 7) << screens;
   int made = 0;
   for (const auto& entry : fs::directory_iterator("data")) made += entry.is_regular_file();
-  EXPECT_EQ(made, 3 + screens);
+  EXPECT_EQ(made, 1 + screens);
+  EXPECT_TRUE(fs::is_regular_file("data/MXVAR.DB"));
   fs::current_path("data");
   EXPECT_TRUE(test::OpenThreeFiles());
   AccountCall(kOpGetFirst);
@@ -82,7 +83,7 @@ TEST_F(MxvfileTest, InitMakesTheRecordFilesAndTheScreenFiles) {
 }
 
 TEST_F(MxvfileTest, InitRefusesWhenAnyOfTheFilesExists) {
-  for (const char* existing : {"MXVARPRD.DAT", "MXVHGIN.SCR"}) {
+  for (const char* existing : {"MXVAR.DB", "MXVARPRD.DAT", "MXVHGIN.SCR"}) {
     SCOPED_TRACE(existing);
     fs::create_directory("data");
     Write(fs::path("data") / existing, "keep me");
@@ -392,6 +393,27 @@ TEST_F(MxvfileTest, DumpOfAFileThatIsNotARecordFileFails) {
   ToolRun foreign = Mxvfile("dump notes.txt");
   EXPECT_NE(foreign.status, 0);
   EXPECT_NE(foreign.err.find("not a record file"), std::string::npos) << foreign.err;
+}
+
+TEST_F(MxvfileTest, AFolderOfTheOlderLayoutDumpsAsBeforeAndIsRefusedBesideAStore) {
+  test::CopyOlderLayoutFixture(".");
+  for (const char* name : {"MXVARACT", "MXVARTRN", "MXVARPRD", "MXVARACT"}) {
+    ToolRun dump = Mxvfile(std::string("dump ") + name + ".DAT");
+    EXPECT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(dump.out, Read(std::string(name) + ".csv")) << name;
+  }
+  // An older file put back beside the store: refused, and nothing touched.
+  fs::copy_file(std::string(MXV_SOURCE_DIR) + "/tests/records/fixtures/three_file_folder/MXVARTRN.DAT",
+                "MXVARTRN.DAT");
+  const std::string names = test::FileNames(".");
+  const std::string store = Read("MXVAR.DB");
+  ToolRun refused = Mxvfile("dump MXVARACT.DAT");
+  EXPECT_NE(refused.status, 0);
+  EXPECT_NE(refused.err.find("both MXVAR.DB and record files of the older layout"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_EQ(test::FileNames("."), names);
+  EXPECT_EQ(Read("MXVAR.DB"), store);
 }
 
 }  // namespace

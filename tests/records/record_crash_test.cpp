@@ -67,8 +67,7 @@ TEST(RecordCrashTest, AKilledBatchIsInNoFileAndAnEndedOneInAll) {
     ASSERT_TRUE(test::OpenThreeFiles());
     EXPECT_EQ(Counts(), c.counts_after);
     AccountCall(kOpStop);
-    for (const char* name : {"MXVARACT.DAT", "MXVARTRN.DAT", "MXVARPRD.DAT"})
-      EXPECT_EQ(test::IntegrityOf(name), "ok") << name;
+    EXPECT_EQ(test::IntegrityOf("MXVAR.DB"), "ok");
   }
 }
 
@@ -105,8 +104,7 @@ TEST(RecordCrashTest, AKillAtAnyMomentLeavesTheSameWholeBatchesInEveryFile) {
     EXPECT_GE(accounts, counted);
     counted = accounts;
   }
-  for (const char* name : {"MXVARACT.DAT", "MXVARTRN.DAT", "MXVARPRD.DAT"})
-    EXPECT_EQ(test::IntegrityOf(name), "ok") << name;
+  EXPECT_EQ(test::IntegrityOf("MXVAR.DB"), "ok");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ std::string UpdatesFailingInTheMiddle() {
 
 // A batch whose records all fit in memory, so that it is the commit that meets the limit.
 std::string CommitFailing() {
-  LimitFileSize(SizeOf("MXVARACT.DAT") + 48 * 1024);
+  LimitFileSize(SizeOf("MXVAR.DB") + 48 * 1024);
   AccountCall(kOpBeginTransaction);
   std::string failure = FailureOf([] {
     for (int i = 0; i < 1500; ++i) {
@@ -124,18 +124,16 @@ TEST(RecordDiskFullTest, AFailedWriteIsRaisedAndLeavesTheFilesWholeAndAsBefore) 
     EXPECT_EQ(i, kAccounts);
     EXPECT_EQ(test::ChargesInTransactionFile(), AccountNo(1) + ":before");
     AccountCall(kOpStop);
-    for (const char* name : {"MXVARACT.DAT", "MXVARTRN.DAT", "MXVARPRD.DAT"})
-      EXPECT_EQ(test::IntegrityOf(name), "ok") << name;
+    EXPECT_EQ(test::IntegrityOf("MXVAR.DB"), "ok");
   }
 }
 
-// Opening the second file needs a little room beside the first; without it the open is a
-// disk failure with its number, not a missing file, and the files stay as they were.
+// Moving a folder of the older layout into the store needs room for the store; without it the
+// open is a disk failure with its number, not a missing file, and the older files stay as they
+// were, to be moved by a later open.
 TEST(RecordDiskFullTest, AnOpenOnAFullDiskIsRaisedNotCalledMissing) {
-  test::RecordFolder folder;
-  ASSERT_TRUE(test::OpenThreeFiles());
-  test::AddAccount(AccountNo(1), 5);
-  AccountCall(kOpStop);
+  test::RecordFolder folder(test::RecordFolder::Start::kEmpty);
+  test::CopyOlderLayoutFixture(".");
   EXPECT_EQ(test::RunInChild(
                 [] {
                   LimitFileSize(1);
@@ -143,8 +141,10 @@ TEST(RecordDiskFullTest, AnOpenOnAFullDiskIsRaisedNotCalledMissing) {
                 },
                 test::AfterReport::kExit),
             "error=61");
+  EXPECT_EQ(test::FileNames("."), "MXVARACT.DAT MXVARACT.csv MXVARPRD.DAT MXVARPRD.csv "
+                                  "MXVARTRN.DAT MXVARTRN.csv");
   ASSERT_TRUE(test::OpenThreeFiles());
-  EXPECT_EQ(test::AccountsInAccountFile(), AccountNo(1));
+  EXPECT_EQ(test::AccountsInAccountFile(), "1001,1002,ZZ-LAST");
   AccountCall(kOpStop);
 }
 

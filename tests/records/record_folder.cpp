@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "store/record_engine.h"
 #include "records/account_file.h"
@@ -109,6 +111,23 @@ std::string ChargesInPeriodFile() {
     const PeriodValues& p = period_file.unpacked;
     list += (list.empty() ? "" : ",") + Trimmed(p.account_no) + ":" + Trimmed(p.description);
   }
+  return list;
+}
+
+void CopyOlderLayoutFixture(const std::string& folder) {
+  const std::filesystem::path fixture =
+      std::filesystem::path(MXV_SOURCE_DIR) / "tests/records/fixtures/three_file_folder";
+  for (const auto& entry : std::filesystem::directory_iterator(fixture))
+    std::filesystem::copy_file(entry.path(), std::filesystem::path(folder) / entry.path().filename());
+}
+
+std::string FileNames(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : " ") + name;
   return list;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A temporary folder that is the current directory for one test, holding the three empty
-// record files (or none, or copies of the three kept from an earlier version of the program);
-// the record manager is stopped and the folder removed afterwards.
+// A temporary folder that is the current directory for one test, holding the store with the
+// three empty record files (or nothing, or copies of the three files kept from an earlier
+// version of the program); the record manager is stopped and the folder removed afterwards.
 #include <string>
 
 namespace mxv::test {
@@ -35,7 +35,13 @@ std::string AccountsInAccountFile();
 // Each record as "account_no:description" in key order, for the transaction or period file.
 std::string ChargesInTransactionFile();
 std::string ChargesInPeriodFile();
-// SQLite's own check of a file's structure: "ok" when whole. The record manager must be stopped.
+// Copies the three record files of the older layout that mxvfile init and load once made (and
+// their dumps, MXVARACT.csv and so on) into folder.
+void CopyOlderLayoutFixture(const std::string& folder);
+// The names of the files in folder, sorted, separated by blanks.
+std::string FileNames(const std::string& folder);
+// SQLite's own check of a database's structure (the store, MXVAR.DB): "ok" when whole. The
+// record manager must be stopped.
 std::string IntegrityOf(const std::string& path);
 
 }  // namespace mxv::test

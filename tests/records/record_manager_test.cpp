@@ -290,39 +290,53 @@ TEST_F(RecordFileOpenTest, AMissingFileDoesNotOpenAndIsNotCreated) {
   EXPECT_EQ(OpenTransactionFile(), 0);
   EXPECT_NE(OpenPeriodFile(), 0);
   EXPECT_FALSE(std::ifstream("MXVARPRD.DAT").good());
+  EXPECT_EQ(test::FileNames("."), "MXVAR.DB") << "the store holds the files";
 }
 
 TEST_F(RecordFileOpenTest, AFileThatIsNotOursDoesNotOpen) {
   struct Case {
     const char* what;
+    const char* file;  // the file made: the store, or a record file of the older layout
     void (*make)();
   };
   const Case cases[] = {
-      {"empty", [] { WriteFile("MXVARACT.DAT", ""); }},
-      {"text", [] { WriteFile("MXVARACT.DAT", "1001,Smith Hardware\r\n"); }},
-      {"not SQLite", [] { WriteFile("MXVARACT.DAT", std::string(8192, 'x')); }},
-      {"another SQLite database",
+      {"empty", "MXVARACT.DAT", [] { WriteFile("MXVARACT.DAT", ""); }},
+      {"text", "MXVARACT.DAT", [] { WriteFile("MXVARACT.DAT", "1001,Smith Hardware\r\n"); }},
+      {"not SQLite", "MXVARACT.DAT", [] { WriteFile("MXVARACT.DAT", std::string(8192, 'x')); }},
+      {"another SQLite database", "MXVARACT.DAT",
        [] { MakeSqliteFile("MXVARACT.DAT", "CREATE TABLE records (key BLOB, record BLOB);"); }},
-      {"our marker missing", [] {
+      {"our marker missing", "MXVARACT.DAT", [] {
          MakeSqliteFile("MXVARACT.DAT",
                         "PRAGMA application_id = " + std::to_string(kRecordFileApplicationId) +
                             "; PRAGMA user_version = 1;"
                         "CREATE TABLE records (key BLOB, sequence INTEGER, record BLOB);");
        }},
-      {"a period file under the account file's name",
+      {"a period file under the account file's name", "MXVAR.DB",
        [] { CreateRecordFile("MXVARACT.DAT", {100, true}); }},
-      {"a directory", [] { std::filesystem::create_directory("MXVARACT.DAT"); }},
+      {"a directory", "MXVARACT.DAT", [] { std::filesystem::create_directory("MXVARACT.DAT"); }},
+      {"an empty store", "MXVAR.DB", [] { WriteFile("MXVAR.DB", ""); }},
+      {"a store of text", "MXVAR.DB", [] { WriteFile("MXVAR.DB", "1001,Smith Hardware\r\n"); }},
+      {"another SQLite database as the store", "MXVAR.DB",
+       [] { MakeSqliteFile("MXVAR.DB", "CREATE TABLE mxv_files (name TEXT);"); }},
+      {"a store without our marker", "MXVAR.DB", [] {
+         MakeSqliteFile("MXVAR.DB", "CREATE TABLE mxv_files (id INTEGER PRIMARY KEY, name TEXT,"
+                                    " record_length INTEGER, duplicates INTEGER);"
+                                    "CREATE TABLE mxv_moved (name TEXT);");
+       }},
+      {"a directory as the store", "MXVAR.DB",
+       [] { std::filesystem::create_directory("MXVAR.DB"); }},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all("MXVARACT.DAT");
+    std::filesystem::remove_all("MXVAR.DB");
     c.make();
-    const bool regular = std::filesystem::is_regular_file("MXVARACT.DAT");
-    const auto size = regular ? std::filesystem::file_size("MXVARACT.DAT") : 0;
+    const bool regular = std::filesystem::is_regular_file(c.file);
+    const auto size = regular ? std::filesystem::file_size(c.file) : 0;
     EXPECT_NE(OpenAccountFile(), 0) << c.what;
     AccountCall(kOpGetFirst);
     EXPECT_NE(record_status, 0) << c.what;
     if (regular) {
-      EXPECT_EQ(std::filesystem::file_size("MXVARACT.DAT"), size) << c.what;
+      EXPECT_EQ(std::filesystem::file_size(c.file), size) << c.what;
     }
   }
 }
@@ -330,7 +344,7 @@ TEST_F(RecordFileOpenTest, AFileThatIsNotOursDoesNotOpen) {
 TEST_F(RecordFileOpenTest, AFileInUseByAnotherProgramDoesNotOpen) {
   CreateRecordFile("MXVARACT.DAT", {242, false});
   sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open("MXVARACT.DAT", &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open("MXVAR.DB", &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   EXPECT_NE(OpenAccountFile(), 0);
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);

@@ -95,7 +95,7 @@ TEST(PeriodCloseScenario, AFullDiskPartWayLeavesEveryFileAsBefore) {
   constexpr int kAccounts = 500, kPeriodRecords = 20000;
   DataFolder folder(DataFolder::Start::kEmpty);
   FillPeriod(folder, kAccounts, kPeriodRecords, kAllPrinted);
-  ASSERT_GT(std::filesystem::file_size(folder.File("MXVARPRD.DAT")), std::uintmax_t{1} << 20);
+  ASSERT_GT(std::filesystem::file_size(folder.File("MXVAR.DB")), std::uintmax_t{1} << 20);
   RunOptions options;
   options.keys = "{Enter}45Y{Enter}";
   options.file_size_limit = 256 << 10;  // the journal of the deletes outgrows it

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -160,11 +163,31 @@ TEST(ShellScenario, EscAtTheMainMenuEndsTheProgramOnAClearedScreen) {
   EXPECT_EQ(run.error_output, "");
 }
 
+// Takes a record file out of the folder's store, as if it had never been made.
+void DropFromStore(const DataFolder& folder, const std::string& name) {
+  sqlite3* db = nullptr;
+  sqlite3_open(folder.File("MXVAR.DB").c_str(), &db);
+  const std::string sql =
+      "SELECT 'DROP TABLE records_' || id || '; DELETE FROM mxv_files WHERE id = ' || id FROM "
+      "mxv_files WHERE name = '" + name + "'";
+  std::string drop;
+  sqlite3_exec(
+      db, sql.c_str(),
+      [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) = values[0];
+        return 0;
+      },
+      &drop, nullptr);
+  ASSERT_FALSE(drop.empty()) << name;
+  ASSERT_EQ(sqlite3_exec(db, drop.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
 TEST(ShellScenario, ARecordFileThatIsMissingEndsStartUpWithItsName) {
   for (const char* name : {"MXVARACT.DAT", "MXVARTRN.DAT", "MXVARPRD.DAT"}) {
     DataFolder folder;
     folder.Write("MXVARCNM.DAT", kCompanyFile);
-    folder.Remove(name);
+    DropFromStore(folder, name);
     auto run = RunProgram(folder, "{Enter}{Esc}");
     const std::string message = std::string(name) + " FILE NOT FOUND!";
     EXPECT_EQ(run.exit_status, 1) << name;
@@ -172,6 +195,23 @@ TEST(ShellScenario, ARecordFileThatIsMissingEndsStartUpWithItsName) {
     EXPECT_FALSE(test::AnyScreenContains(run, "[ MAIN MENU ]")) << name;
     EXPECT_NE(run.error_output.find(message), std::string::npos) << name;
   }
+}
+
+TEST(ShellScenario, AFolderHoldingTheStoreAndAnOlderRecordFileIsRefusedAndTouchesNothing) {
+  DataFolder folder;
+  folder.Write("MXVARCNM.DAT", kCompanyFile);
+  const std::string older = std::string(MXV_SOURCE_DIR) + "/tests/records/fixtures/three_file_folder";
+  std::ifstream in(older + "/MXVARPRD.DAT", std::ios::binary);
+  folder.Write("MXVARPRD.DAT", std::string(std::istreambuf_iterator<char>(in), {}));
+  const auto names = folder.Names();
+  const auto store = folder.Read("MXVAR.DB");
+  auto run = RunProgram(folder, "{Enter}{Esc}");
+  const std::string message = "MXVAR.DB AND OLDER .DAT RECORD FILES ARE BOTH IN THIS FOLDER!";
+  EXPECT_EQ(run.exit_status, 1);
+  EXPECT_EQ(ScreenRow(run.FinalScreen(), 1), message + std::string(80 - message.size(), ' '));
+  EXPECT_NE(run.error_output.find(message), std::string::npos);
+  EXPECT_EQ(folder.Names(), names);
+  EXPECT_EQ(folder.Read("MXVAR.DB"), store);
 }
 
 TEST(ShellScenario, AFullDiskWhileTheStatusFileIsRewrittenEndsWithDiskFullAndKeepsTheOldFile) {
@@ -196,7 +236,7 @@ TEST(ShellScenario, ASecondCopyOnTheSameFolderIsRefusedAndTouchesNothing) {
   ASSERT_GE(lock_fd, 0);
   ASSERT_EQ(flock(lock_fd, LOCK_EX | LOCK_NB), 0);
   const auto names = folder.Names();
-  const auto accounts = folder.Read("MXVARACT.DAT");
+  const auto accounts = folder.Read("MXVAR.DB");
 
   auto run = RunProgram(folder, "{Enter}ACME{F10}{Esc}");
   close(lock_fd);
@@ -207,7 +247,7 @@ TEST(ShellScenario, ASecondCopyOnTheSameFolderIsRefusedAndTouchesNothing) {
   EXPECT_EQ(ScreenRow(run.FinalScreen(), 1).substr(0, message.size()), message);
   EXPECT_NE(run.error_output.find(message), std::string::npos);
   EXPECT_EQ(folder.Names(), names);
-  EXPECT_EQ(folder.Read("MXVARACT.DAT"), accounts);
+  EXPECT_EQ(folder.Read("MXVAR.DB"), accounts);
 }
 
 TEST(ShellScenario, KeysThatRunOutEndTheRunWithItsOwnStatus) {

@@ -50,7 +50,8 @@ struct RunOptions {
 
 struct RunResult {
   int exit_status = -1;              // the program's status, or 128 + signal when killed
-  std::vector<std::string> screens;  // each wait for a key, then the screen at the end
+  std::vector<std::string> screens;  // each wait for a key, then the screen at the end (none
+                                     // when a signal killed the run)
   std::string printed;               // PRINTER.TXT of the data folder ("" when none)
   std::string error_output;          // what the program wrote to stderr
   // The screen as it was when the program ended.

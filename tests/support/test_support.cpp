@@ -214,7 +214,8 @@ RunResult RunProgram(const DataFolder& folder, const RunOptions& options) {
   result.screens = SplitScreens(ReadFile(screens_path).value_or(""));
   result.printed = folder.Read("PRINTER.TXT").value_or("");
   result.error_output = ReadFile(error_path).value_or("");
-  if (result.screens.empty())
+  // A run killed by a signal may end before it shows anything; any other run shows a screen.
+  if (result.screens.empty() && result.exit_status < 128)
     throw std::runtime_error("the program left no screens (status " +
                              std::to_string(result.exit_status) + "): " + result.error_output);
   return result;
