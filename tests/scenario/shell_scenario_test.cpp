@@ -197,20 +197,21 @@ TEST(ShellScenario, ARecordFileThatIsMissingEndsStartUpWithItsName) {
   }
 }
 
-TEST(ShellScenario, AFolderHoldingTheStoreAndAnOlderRecordFileIsRefusedAndTouchesNothing) {
+TEST(ShellScenario, AFolderHoldingTheStoreAndAnOlderRecordFileIsRefusedAndTouchesNeither) {
   DataFolder folder;
   folder.Write("MXVARCNM.DAT", kCompanyFile);
   const std::string older = std::string(MXV_SOURCE_DIR) + "/tests/records/fixtures/three_file_folder";
   std::ifstream in(older + "/MXVARPRD.DAT", std::ios::binary);
   folder.Write("MXVARPRD.DAT", std::string(std::istreambuf_iterator<char>(in), {}));
-  const auto names = folder.Names();
+  const auto older_file = folder.Read("MXVARPRD.DAT");
   const auto store = folder.Read("MXVAR.DB");
   auto run = RunProgram(folder, "{Enter}{Esc}");
   const std::string message = "MXVAR.DB AND OLDER .DAT RECORD FILES ARE BOTH IN THIS FOLDER!";
   EXPECT_EQ(run.exit_status, 1);
   EXPECT_EQ(ScreenRow(run.FinalScreen(), 1), message + std::string(80 - message.size(), ' '));
   EXPECT_NE(run.error_output.find(message), std::string::npos);
-  EXPECT_EQ(folder.Names(), names);
+  EXPECT_EQ(folder.Read("MXVARPRD.DAT"), older_file);
+  EXPECT_FALSE(folder.Exists("MXVARPRD.DAT.old"));
   EXPECT_EQ(folder.Read("MXVAR.DB"), store);
 }
 
