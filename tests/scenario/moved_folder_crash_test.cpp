@@ -17,7 +17,7 @@
 #include "records/period_file.h"
 #include "records/record_manager.h"
 #include "records/transaction_file.h"
-#include "shell/record_files.h"
+#include "platform/io_failure.h"
 #include "support/scenario.h"
 
 namespace mxv::test {
@@ -28,10 +28,10 @@ namespace fs = std::filesystem;
 constexpr int kAccounts = 2000, kPending = 20000, kPeriodRecords = 10000;
 const std::string kAllPrinted = "\"Y\",\"Y\",\"Y\",\"Y\",.01\r\n";
 
-// Every record of the three files in key order, as a count and a digest of their bytes.
+// Every record of the three files in key order, as a count and a digest of their bytes; or why
+// they could not be read.
 std::string Books(const std::string& path) {
   CurrentDirectory in_folder(path);
-  OpenRecordFiles();
   std::size_t records = 0;
   std::size_t digest = 0;
   const auto walk = [&](void (*call)(int), const std::string& buffer) {
@@ -40,11 +40,21 @@ std::string Books(const std::string& path) {
       digest = digest * 1000003 ^ std::hash<std::string>{}(buffer);
     }
   };
-  walk(AccountCall, account_file.record_buffer);
-  walk(TransactionCall, transaction_file.record_buffer);
-  walk(PeriodCall, period_file.record_buffer);
-  CloseRecordFiles();
-  return std::to_string(records) + " records, digest " + std::to_string(digest);
+  std::string books;
+  try {
+    if (OpenAccountFile() != 0 || OpenTransactionFile() != 0 || OpenPeriodFile() != 0) {
+      books = "a file did not open";
+    } else {
+      walk(AccountCall, account_file.record_buffer);
+      walk(TransactionCall, transaction_file.record_buffer);
+      walk(PeriodCall, period_file.record_buffer);
+      books = std::to_string(records) + " records, digest " + std::to_string(digest);
+    }
+  } catch (const IoFailure& failure) {
+    books = std::string("failure: ") + failure.what();
+  }
+  AccountCall(kOpStop);
+  return books;
 }
 
 std::string IntegrityOfStore(const std::string& path) {
