@@ -274,11 +274,11 @@ OpenOutcome AttachStore(const std::string& folder, const std::string& path,
     }
   }
   if (outcome != OpenOutcome::kOpen) {
-    if (added.schema == "main") {
-      if (engine.opens.empty()) CloseConnection();
-    } else {
+    // The connection's own store fails only on the connection's first open.
+    if (added.schema == "main")
+      CloseConnection();
+    else
       ReleaseStore(added);
-    }
     return outcome;
   }
   attached = &added;
