@@ -1,7 +1,6 @@
 #include "records/record_file_set.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "records/record_layout.h"
 #include "store/record_engine.h"
@@ -19,11 +18,8 @@ std::string PathIn(const std::string& folder, const char* name) {
 std::vector<std::string> RecordFilesIn(const std::string& folder) {
   std::vector<std::string> names;
   for (const RecordLayout* layout : RecordLayouts()) {
-    std::error_code error;
     // Anything under the name counts, a dangling link too: it would stop the file being made.
-    if (std::filesystem::symlink_status(PathIn(folder, layout->file_name), error).type() !=
-        std::filesystem::file_type::not_found)
-      names.push_back(layout->file_name);
+    if (RecordFileExists(PathIn(folder, layout->file_name))) names.push_back(layout->file_name);
   }
   return names;
 }

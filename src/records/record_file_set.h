@@ -14,7 +14,8 @@ std::vector<std::string> RecordFilesIn(const std::string& folder);
 // Whether the folder holds none, some or all of the record files.
 RecordFilesPresent FindRecordFiles(const std::string& folder);
 // Creates the record files, empty, in the folder, in opening order, adding each one's path to
-// made; false when one exists already (those made before it stay). Raises IoFailure when one
+// made; false when one exists already or the folder cannot take them (those made before stay).
+// Raises IoFailure when one
 // cannot be made.
 bool CreateRecordFiles(const std::string& folder, std::vector<std::string>& made);
 

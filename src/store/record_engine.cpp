@@ -446,10 +446,7 @@ bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
   if (outcome != OpenOutcome::kOpen) {
     CloseWhenUnused();
     RaiseOpenFailure();
-    throw IoFailure(kErrorOther, "creating " + path + ": the folder's store " +
-                                     (outcome == OpenOutcome::kTwoLayouts
-                                          ? "lies beside record files of the older layout"
-                                          : "cannot be opened"));
+    return false;
   }
   const bool exists = CatalogHolds(*store, name);
   if (!exists && !AddToCatalog(*store, name, kind)) {
@@ -463,6 +460,22 @@ bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
   ReleaseStore(*store);
   CloseWhenUnused();
   return !exists;
+}
+
+bool RecordFileExists(const std::string& path) {
+  struct stat status;
+  if (lstat(path.c_str(), &status) == 0) return true;
+  const auto [folder, name] = FolderAndName(path);
+  if (name.empty() || stat((folder + "/" + kRecordStoreName).c_str(), &status) != 0) return false;
+  // A store is attached only between batches; within one, the name counts as there.
+  if (engine.batch != Batch::kNone) return true;
+  AttachedStore* store = nullptr;
+  const OpenOutcome outcome = StoreOfFolder(folder, false, store);
+  const bool held = outcome != OpenOutcome::kOpen || CatalogHolds(*store, name);
+  if (outcome == OpenOutcome::kOpen) ReleaseStore(*store);
+  CloseWhenUnused();
+  RaiseOpenFailure();
+  return held;
 }
 
 bool CloseRecordFile(RecordFileHandle handle) {

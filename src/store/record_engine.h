@@ -44,8 +44,14 @@ enum class RecordOutcome {
 };
 
 // Creates an empty record file at path (and the folder's store when it has none). False, touching
-// nothing, when the store holds a file of that name; raises IoFailure when it cannot be made.
+// nothing, when the store holds a file of that name or the folder's files cannot take it (a
+// store or an older-layout file that is not ours or is in use); raises IoFailure when the disk
+// fails.
 bool CreateRecordFile(const std::string& path, const RecordFileKind& kind);
+// True when something is there under path's name: a record file of the folder's store, or any
+// file at path itself (such as a record file of the older layout). Raises IoFailure as an
+// open does.
+bool RecordFileExists(const std::string& path);
 
 // What came of an open: open, no such file, not a record file of ours, held by another
 // process, refused because a batch is running, or refused because the folder holds both a

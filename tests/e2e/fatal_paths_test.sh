@@ -10,7 +10,7 @@ printf '"ACME SUPPLY CO","","","","","",""\r\n' >"$data/MXVARCNM.DAT"
 
 # The transaction file missing: a folder of the older layout without it (the other two are
 # moved into the store at the start), the title, then the message, and the end.
-fixture=$(cd "$(dirname "$0")/../records/fixtures/three_file_folder" && pwd)
+fixture=$(cd "$(dirname "$0")/../records/fixtures/three_files" && pwd)
 full=$data
 data=$work/without-transactions
 mkdir -p "$data"

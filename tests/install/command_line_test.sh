@@ -63,11 +63,13 @@ for folder in "$work/no-such-folder" "$work/plain-file"; do
 done
 [[ -e "$work/no-such-folder" ]] && fail "the missing folder was made"
 
-# Every MXV_ setting the sources read is in the help and on the manual page.
+# Every MXV_ setting the sources read is in the help and on the manual page (the headless
+# program's own, for crash tests, is no setting of the installed program).
 run "$mxvar" --help
 help=$out
 page=$(MANWIDTH=100 man -l "$source_dir/man/mxvar.1" 2>/dev/null)
-settings=$(grep -rhoE '"MXV_[A-Z0-9_]+"' "$source_dir/src" "$source_dir/tools" | tr -d '"' | sort -u)
+settings=$(grep -rhoE --exclude=mxvar_headless_main.cpp '"MXV_[A-Z0-9_]+"' "$source_dir/src" "$source_dir/tools" |
+  tr -d '"' | sort -u)
 [[ -n "$settings" ]] || fail "no MXV_ setting found in the sources"
 for name in $settings; do
   [[ "$help" == *"$name "* ]] && echo "ok: --help names $name" || fail "--help does not name $name"

@@ -124,7 +124,7 @@ wait_for_file "$work/rc" || die "mxvar did not end"
 check "exit status" "$(cat "$work/rc")" "0"
 check "standard error" "$(cat "$work/err")" ""
 check "the new folder's files" "$(ls "$books" | grep -v '^MXVAR.LCK$' | tr '\n' ' ')" \
-  "MXVARACT.DAT MXVARCNM.DAT MXVARPRD.DAT MXVARSTA.DAT MXVARTRN.DAT "
+  "MXVAR.DB MXVARCNM.DAT MXVARSTA.DAT "
 check "its account file reads back" "$("$root/usr/bin/mxvfile" dump "$books/MXVARACT.DAT" | head -c 11)" "account_no,"
 
 tmux_lib_finish

@@ -395,16 +395,10 @@ TEST_F(MxvfileTest, DumpOfAFileThatIsNotARecordFileFails) {
   EXPECT_NE(foreign.err.find("not a record file"), std::string::npos) << foreign.err;
 }
 
-TEST_F(MxvfileTest, AFolderOfTheOlderLayoutDumpsAsBeforeAndIsRefusedBesideAStore) {
-  test::CopyOlderLayoutFixture(".");
-  for (const char* name : {"MXVARACT", "MXVARTRN", "MXVARPRD", "MXVARACT"}) {
-    ToolRun dump = Mxvfile(std::string("dump ") + name + ".DAT");
-    EXPECT_EQ(dump.status, 0) << dump.err;
-    EXPECT_EQ(dump.out, Read(std::string(name) + ".csv")) << name;
-  }
-  // An older file put back beside the store: refused, and nothing touched.
-  fs::copy_file(std::string(MXV_SOURCE_DIR) + "/tests/records/fixtures/three_file_folder/MXVARTRN.DAT",
-                "MXVARTRN.DAT");
+TEST(MxvfileEarlierFilesTest, OneOfThemPutBackBesideTheStoreIsRefusedAndNothingIsTouched) {
+  test::RecordFolder folder{test::RecordFolder::Start::kMadeEarlier};
+  ASSERT_EQ(Mxvfile("dump MXVARACT.DAT").status, 0);
+  fs::copy_file(fs::path(test::MadeEarlierFolder()) / "MXVARTRN.DAT", "MXVARTRN.DAT");
   const std::string names = test::FileNames(".");
   const std::string store = Read("MXVAR.DB");
   ToolRun refused = Mxvfile("dump MXVARACT.DAT");

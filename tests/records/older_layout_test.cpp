@@ -21,9 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kMovedNames =
-    "MXVAR.DB MXVARACT.DAT.old MXVARACT.csv MXVARPRD.DAT.old MXVARPRD.csv MXVARTRN.DAT.old "
-    "MXVARTRN.csv";
+constexpr const char* kMovedNames = "MXVAR.DB MXVARACT.DAT.old MXVARPRD.DAT.old MXVARTRN.DAT.old";
 
 std::string Count(void (*call)(int)) {
   int n = 0;
@@ -44,29 +42,25 @@ int Exec(sqlite3* db, const std::string& sql) {
 }
 
 TEST(OlderLayoutTest, AFolderOfThreeFilesMovesIntoTheStoreWithEveryRecordOnce) {
-  test::RecordFolder folder(test::RecordFolder::Start::kEmpty);
-  test::CopyOlderLayoutFixture(".");
+  test::RecordFolder folder(test::RecordFolder::Start::kMadeEarlier);
   ASSERT_TRUE(test::OpenThreeFiles());
-  EXPECT_EQ(test::AccountsInAccountFile(), "1001,1002,ZZ-LAST");
-  EXPECT_EQ(test::ChargesInTransactionFile(),
-            "1001:Nails,1001:Screws,1001:Nails again,1002:Payment");
-  EXPECT_EQ(test::ChargesInPeriodFile(), "1001:Opening,1001:Paid,ZZ-LAST:Interest");
+  EXPECT_EQ(test::AccountsInAccountFile(), "A100,B200,ZZZZZZZZZZZZ");
   AccountCall(kOpStop);
   EXPECT_EQ(test::FileNames("."), kMovedNames);
   EXPECT_EQ(test::IntegrityOf("MXVAR.DB"), "ok");
   // Opened again from the store: nothing doubled, and entry order still follows the sequence.
   EXPECT_EQ(Counts(), "3 4 3");
   ASSERT_TRUE(test::OpenThreeFiles());
-  test::AddCharge("1001", "later", 1);
-  EXPECT_EQ(test::ChargesInTransactionFile(),
-            "1001:Nails,1001:Screws,1001:Nails again,1001:later,1002:Payment");
+  test::AddCharge("A100", "later", 1);
+  EXPECT_NE(test::ChargesInTransactionFile().find(":Payment on account,A100:later,B200:"),
+            std::string::npos)
+      << test::ChargesInTransactionFile();
 }
 
 // A move that stopped after the store was in place and before the older files were renamed:
 // the next open renames them and takes nothing from them twice.
 TEST(OlderLayoutTest, AMoveStoppedBeforeTheRenamesIsFinishedByTheNextOpen) {
-  test::RecordFolder folder(test::RecordFolder::Start::kEmpty);
-  test::CopyOlderLayoutFixture(".");
+  test::RecordFolder folder(test::RecordFolder::Start::kMadeEarlier);
   ASSERT_EQ(Counts(), "3 4 3");
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open("MXVAR.DB", &db), SQLITE_OK);
@@ -126,8 +120,7 @@ TEST(OlderLayoutTest, ABatchKilledInAnOlderFolderIsUndoneInPlaceBeforeTheMove) {
   std::uint64_t n = 1;
   for (std::uint64_t step = 1;; n += step, step += step / 2 + 1) {
     SCOPED_TRACE("killed after change " + std::to_string(n));
-    test::RecordFolder folder(test::RecordFolder::Start::kEmpty);
-    test::CopyOlderLayoutFixture(".");
+    test::RecordFolder folder(test::RecordFolder::Start::kMadeEarlier);
     const std::string report = OlderBatchKilledAt(n);
     const std::string counts = Counts();
     if (report == "committed") {

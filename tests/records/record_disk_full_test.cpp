@@ -132,8 +132,7 @@ TEST(RecordDiskFullTest, AFailedWriteIsRaisedAndLeavesTheFilesWholeAndAsBefore) 
 // open is a disk failure with its number, not a missing file, and the older files stay as they
 // were, to be moved by a later open.
 TEST(RecordDiskFullTest, AnOpenOnAFullDiskIsRaisedNotCalledMissing) {
-  test::RecordFolder folder(test::RecordFolder::Start::kEmpty);
-  test::CopyOlderLayoutFixture(".");
+  test::RecordFolder folder(test::RecordFolder::Start::kMadeEarlier);
   EXPECT_EQ(test::RunInChild(
                 [] {
                   LimitFileSize(1);
@@ -141,10 +140,9 @@ TEST(RecordDiskFullTest, AnOpenOnAFullDiskIsRaisedNotCalledMissing) {
                 },
                 test::AfterReport::kExit),
             "error=61");
-  EXPECT_EQ(test::FileNames("."), "MXVARACT.DAT MXVARACT.csv MXVARPRD.DAT MXVARPRD.csv "
-                                  "MXVARTRN.DAT MXVARTRN.csv");
+  EXPECT_EQ(test::FileNames("."), "MXVARACT.DAT MXVARPRD.DAT MXVARTRN.DAT");
   ASSERT_TRUE(test::OpenThreeFiles());
-  EXPECT_EQ(test::AccountsInAccountFile(), "1001,1002,ZZ-LAST");
+  EXPECT_EQ(test::AccountsInAccountFile(), "A100,B200,ZZZZZZZZZZZZ");
   AccountCall(kOpStop);
 }
 

@@ -114,13 +114,6 @@ std::string ChargesInPeriodFile() {
   return list;
 }
 
-void CopyOlderLayoutFixture(const std::string& folder) {
-  const std::filesystem::path fixture =
-      std::filesystem::path(MXV_SOURCE_DIR) / "tests/records/fixtures/three_file_folder";
-  for (const auto& entry : std::filesystem::directory_iterator(fixture))
-    std::filesystem::copy_file(entry.path(), std::filesystem::path(folder) / entry.path().filename());
-}
-
 std::string FileNames(const std::string& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder))

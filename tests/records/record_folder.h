@@ -35,9 +35,6 @@ std::string AccountsInAccountFile();
 // Each record as "account_no:description" in key order, for the transaction or period file.
 std::string ChargesInTransactionFile();
 std::string ChargesInPeriodFile();
-// Copies the three record files of the older layout that mxvfile init and load once made (and
-// their dumps, MXVARACT.csv and so on) into folder.
-void CopyOlderLayoutFixture(const std::string& folder);
 // The names of the files in folder, sorted, separated by blanks.
 std::string FileNames(const std::string& folder);
 // SQLite's own check of a database's structure (the store, MXVAR.DB): "ok" when whole. The

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "store_tables.h"
 #include "support/scenario.h"
 
 namespace mxv {
@@ -52,13 +53,12 @@ TEST(NewFolder, AFolderWithSomeRecordFilesIsNotOfferedAnyAndGetsNone) {
     DataFolder folder;
     folder.Write("MXVARCNM.DAT", "\"ACME\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
     for (const std::string& name : kRecordFiles)
-      if (name != kept) folder.Remove(name);
+      if (name != kept) test::DropFromStore(folder, name);
     auto run = RunProgram(folder, "{Enter}Y{Enter}{Esc}");
     EXPECT_EQ(run.exit_status, 1);
     EXPECT_FALSE(test::AnyScreenContains(run, kQuestion));
     EXPECT_NE(ScreenRow(run.FinalScreen(), 1).find("FILE NOT FOUND!"), std::string::npos);
-    for (const std::string& name : kRecordFiles)
-      EXPECT_EQ(folder.Exists(name), name == kept) << name;
+    EXPECT_EQ(test::NamesInStore(folder), std::vector<std::string>{kept});
   }
 }
 

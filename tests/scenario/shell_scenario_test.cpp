@@ -4,13 +4,13 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "store_tables.h"
 #include "support/scenario.h"
 
 namespace mxv {
@@ -163,31 +163,11 @@ TEST(ShellScenario, EscAtTheMainMenuEndsTheProgramOnAClearedScreen) {
   EXPECT_EQ(run.error_output, "");
 }
 
-// Takes a record file out of the folder's store, as if it had never been made.
-void DropFromStore(const DataFolder& folder, const std::string& name) {
-  sqlite3* db = nullptr;
-  sqlite3_open(folder.File("MXVAR.DB").c_str(), &db);
-  const std::string sql =
-      "SELECT 'DROP TABLE records_' || id || '; DELETE FROM mxv_files WHERE id = ' || id FROM "
-      "mxv_files WHERE name = '" + name + "'";
-  std::string drop;
-  sqlite3_exec(
-      db, sql.c_str(),
-      [](void* out, int, char** values, char**) {
-        *static_cast<std::string*>(out) = values[0];
-        return 0;
-      },
-      &drop, nullptr);
-  ASSERT_FALSE(drop.empty()) << name;
-  ASSERT_EQ(sqlite3_exec(db, drop.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(db);
-}
-
 TEST(ShellScenario, ARecordFileThatIsMissingEndsStartUpWithItsName) {
   for (const char* name : {"MXVARACT.DAT", "MXVARTRN.DAT", "MXVARPRD.DAT"}) {
     DataFolder folder;
     folder.Write("MXVARCNM.DAT", kCompanyFile);
-    DropFromStore(folder, name);
+    test::DropFromStore(folder, name);
     auto run = RunProgram(folder, "{Enter}{Esc}");
     const std::string message = std::string(name) + " FILE NOT FOUND!";
     EXPECT_EQ(run.exit_status, 1) << name;
@@ -200,7 +180,7 @@ TEST(ShellScenario, ARecordFileThatIsMissingEndsStartUpWithItsName) {
 TEST(ShellScenario, AFolderHoldingTheStoreAndAnOlderRecordFileIsRefusedAndTouchesNeither) {
   DataFolder folder;
   folder.Write("MXVARCNM.DAT", kCompanyFile);
-  const std::string older = std::string(MXV_SOURCE_DIR) + "/tests/records/fixtures/three_file_folder";
+  const std::string older = std::string(MXV_SOURCE_DIR) + "/tests/records/fixtures/three_files";
   std::ifstream in(older + "/MXVARPRD.DAT", std::ios::binary);
   folder.Write("MXVARPRD.DAT", std::string(std::istreambuf_iterator<char>(in), {}));
   const auto older_file = folder.Read("MXVARPRD.DAT");
