@@ -53,7 +53,7 @@ std::optional<char> CheckPictureChar(char c) {
   // A literal takes no typing. The cursor never rests on one: every enterable field of the
   // seven forms has an input position (the definitions' tests check it).
   if (!IsInputPictureChar(p)) return std::nullopt;
-  if ((p == '!' || p == 'L' || p == 'Y') && c >= 'a' && c <= 'z')
+  if (p == '!' || p == 'L' || p == 'Y')
     c = static_cast<char>(UpperCase437(static_cast<unsigned char>(c)));
   const std::string message = Refusal(p, c, IsNumericType(field.value_type));
   if (!message.empty()) {
@@ -69,11 +69,33 @@ bool ValidateField() {
   std::string message;
   if (field.value_type == 'D' && text != kEmptyDate)
     message = CheckDate(text, HasFlag(field, "@E"));
+  if (HasFlag(field, "@D")) message = CheckCalendarDate(text);
   if (message.empty() && field.required && IsEmptyValue(field, text))
     message = field_message::kRequired;
   if (!message.empty()) ShowMessage(field.row, field.column, message);
   form_state.field_valid = message.empty();
   return form_state.field_valid;
+}
+
+std::string CheckCalendarDate(const std::string& text) {
+  const std::string date = TrimRight(text);
+  const bool long_year = date.size() == 10;
+  if ((date.size() != 8 && !long_year) || date[2] != '-' || date[5] != '-')
+    return field_message::kBadDateShape;
+  for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u})
+    if (!IsDigit(date[i])) return field_message::kBadDateShape;
+  if (long_year && !(IsDigit(date[8]) && IsDigit(date[9]))) return field_message::kBadDateShape;
+  const std::string month = date.substr(0, 2);
+  if (month < "01" || month > "12") return field_message::kBadMonth;
+  int year = std::stoi(date.substr(6));
+  if (!long_year) year += year >= 80 ? 1900 : 2000;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  const int m = std::stoi(month);
+  const int last_day = kDays[m - 1] + (m == 2 && leap ? 1 : 0);
+  const int day = std::stoi(date.substr(3, 2));
+  if (day < 1 || day > last_day) return field_message::kBadDay;
+  return "";
 }
 
 std::string CheckDate(const std::string& text, bool day_first) {

@@ -20,15 +20,21 @@ inline const std::string kYesNo = " Only Y or N can be entered here. Please re-e
 inline const std::string kRequired = " Input of value to this field is required ";
 inline const std::string kBadMonth = "Invalid MONTH in date entered. Please re-enter.";
 inline const std::string kBadDay = "Invalid DAY in date entered.  Please re-enter.";
+inline const std::string kBadDateShape = "Enter the date as MM-DD-YY. Please re-enter.";
+inline const std::string kSignFirst = " A sign can only be typed first. Please re-enter. ";
 }  // namespace field_message
 
 // Checks c against the current field's picture character at cursor_pos: the character to
 // store (upper-cased for "!", "L", "Y"), or nothing after showing the refusal on row 25.
 std::optional<char> CheckPictureChar(char c);
 
-// The checks made when a field is left (a valid date, a required value); a failure shows its
+// The checks made when a field is left (a valid date, a calendar date for "@D", a required value); a failure shows its
 // message at the field. Sets and returns form_state.field_valid.
 bool ValidateField();
+
+// The message for a calendar date typed as MM-DD-YY (or MM-DD-YYYY where it fits), or "" when
+// it is a real date; two-digit years 80-99 are 19xx, the others 20xx.
+std::string CheckCalendarDate(const std::string& text);
 
 // The message for a date text mm/dd/yy (dd/mm/yy when day_first), or "" when it is valid.
 std::string CheckDate(const std::string& text, bool day_first);

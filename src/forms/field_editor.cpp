@@ -21,8 +21,14 @@ namespace {
 struct Edit {
   bool done = false;
   bool typed = false;  // a character, the point or a deletion went into the text
+  bool fresh = true;   // no key yet: a character typed now replaces the text shown
   int point_pos = 0;   // numeric fields: the picture's ".", or length + 1
 };
+
+constexpr int kShortToneHz = 1300;
+constexpr double kShortToneTicks = 0.1;
+
+void ShortTone() { platform().speaker->Tone(kShortToneHz, kShortToneTicks); }
 
 int Length() { return form_state.field.length; }
 bool IsInputAt(int pos) { return IsInputPictureChar(form_state.field.picture[pos - 1]); }
@@ -67,7 +73,7 @@ void MoveLeft(Edit& edit) {
 // Never leaves the field: on the last input position it sets at_end instead, and a forward
 // move while at_end sounds the short high tone.
 void Advance(Edit& edit) {
-  if (form_state.at_end) platform().speaker->Tone(1300, 0.1);
+  if (form_state.at_end) ShortTone();
   form_state.at_end = false;
   do {
     if (form_state.cursor_pos >= Length()) {
@@ -167,6 +173,9 @@ void PointKey(Edit& edit) {
   if (form_state.cursor_pos > Length()) edit.done = true;
 }
 
+// Code page 437 characters that can be typed: the printable ASCII range and 128-255.
+bool IsTypedChar(unsigned char c) { return c >= 32 && c != 127; }
+
 void ControlKey(const Key& key, Edit& edit) {
   if (key == keys::kRight) {
     Advance(edit);
@@ -191,21 +200,94 @@ void ControlKey(const Key& key, Edit& edit) {
   }
 }
 
-void TypedKey(char c, Edit& edit) {
-  if (IsNumericType(form_state.field.value_type) && c == '.') {
+// The last position of the run of input positions the cursor is in (up to the next literal).
+int RunEnd() {
+  int end = form_state.cursor_pos;
+  while (end < Length() && IsInputAt(end + 1)) ++end;
+  return end;
+}
+
+// A full text field takes no more characters: at its end, or in insert mode when the run's last
+// character would be pushed out.
+bool IsFullText() {
+  if (form_state.at_end) return true;
+  return form_state.insert_mode && form_state.field_text[RunEnd() - 1] != ' ';
+}
+
+bool OnlyBlanksBeforeCursor() {
+  const std::string before = form_state.field_text.substr(0, form_state.cursor_pos - 1);
+  return before.find_first_not_of(' ') == std::string::npos;
+}
+
+// Digits and a leading sign from the cursor on; the point carries the integer part into place.
+// A comma in the integer part is grouping and stores nothing; the integer part takes no more
+// digits than it has positions.
+void NumberKey(unsigned char c, Edit& edit) {
+  const bool in_integer_part = form_state.cursor_pos < edit.point_pos;
+  if (c == '.') {
     PointKey(edit);
-  } else if (const std::optional<char> accepted = CheckPictureChar(c)) {
-    edit.typed = true;
-    StoreChar(*accepted);
-    DrawField();
+    return;
+  }
+  if (c == ',' && in_integer_part) return;
+  if (form_state.at_end) {
+    ShortTone();
+    return;
+  }
+  if ((c == '+' || c == '-') && !OnlyBlanksBeforeCursor()) {
+    ShowMessage(form_state.field.row, form_state.cursor_col, field_message::kSignFirst);
+    return;
+  }
+  const std::optional<char> accepted = CheckPictureChar(static_cast<char>(c));
+  if (!accepted) return;
+  edit.typed = true;
+  StoreChar(*accepted);
+  DrawField();
+  if (form_state.cursor_pos == edit.point_pos - 1) {
+    form_state.at_end = true;  // the point follows: the integer part is full
+    PlaceCursor();
+  } else {
     Advance(edit);
   }
+}
+
+// A character typed first replaces the text shown; after a cursor key it edits in place.
+void TextKey(unsigned char c, Edit& edit) {
+  const std::optional<char> accepted = CheckPictureChar(static_cast<char>(c));
+  if (!accepted) return;
+  if (edit.fresh) {
+    form_state.field_text.clear();
+    FormatField();
+    SkipLiteralsForward(1);
+  }
+  if (IsFullText()) {
+    ShortTone();
+    return;
+  }
+  edit.typed = true;
+  StoreChar(*accepted);
+  DrawField();
+  Advance(edit);
+}
+
+void TypedKey(unsigned char c, Edit& edit) {
+  if (IsNumericType(form_state.field.value_type))
+    NumberKey(c, edit);
+  else
+    TextKey(c, edit);
+}
+
+// After a numeric field is left, its text shows exactly the value that is stored.
+void ShowStoredNumber() {
+  FormatField();
+  form_state.field_text = NumberToText(TextToNumber(form_state.field_text));
+  FormatField();
 }
 
 // A number nobody typed into keeps its exact value: the shown text may have lost decimals or
 // leading digits that the value still holds. Typed into, even to the figure shown, it takes the
 // text's value.
 void StoreValue(int form, int field, const Edit& edit) {
+  if (edit.typed) form_state.form_changed = true;
   if (IsNumericType(form_state.field.value_type) && !edit.typed) return;
   PutFieldValue(form, field);
 }
@@ -241,17 +323,21 @@ void EditField(int form, int field) {
     }
     if (IsControlKey(key)) {
       ControlKey(key, edit);
-    } else if (key.size() == 1 && key[0] >= 32 && key[0] <= 126) {
-      TypedKey(key[0], edit);
+      edit.fresh = false;
+    } else if (key.size() == 1 && IsTypedChar(static_cast<unsigned char>(key[0]))) {
+      TypedKey(static_cast<unsigned char>(key[0]), edit);
+      edit.fresh = false;
+    } else if (key == keys::kUnknownCharacter) {
+      ShortTone();  // a character the code page does not have
     }
-    // Any other key (control characters, other extended keys, codes 127-255) is ignored.
+    // Any other key (control characters, other extended keys, 127) is ignored.
   }
 
   if (numeric) {
     const int pos = form_state.cursor_pos;
     if (form_state.last_key == keys::kEnter && form_state.field_text != entry_text)
       form_state.field_text.resize(form_state.at_end ? pos : pos - 1);
-    FormatField();
+    if (edit.typed) ShowStoredNumber(); else FormatField();
   }
   if (form_state.field.value_type != 'D') form_state.field_text = TrimRight(form_state.field_text);
   form_state.exit_pos = form_state.cursor_pos;

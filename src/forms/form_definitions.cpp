@@ -21,10 +21,16 @@ FieldDef F(int row, int column, int length, char type, std::string picture, int 
                   length, std::move(flags), is_protected, computed, required};
 }
 
-ScreenForm Form(int number, std::string base_name, std::vector<FieldDef> fields) {
+ScreenForm Form(int number, std::string base_name, std::vector<FieldDef> fields,
+               std::vector<int> ending_function_keys = {10}) {
   const int count = static_cast<int>(fields.size());
-  return ScreenForm{number, std::move(base_name), count, 0, 0, std::move(fields)};
+  return ScreenForm{number,           std::move(base_name), count, 0, 0, std::move(fields),
+                    std::move(ending_function_keys)};
 }
+
+// The change forms' key lines: F4 deletes, F6 goes on to the next record.
+const std::vector<int> kDeleteAndSave = {4, 10};
+const std::vector<int> kDeleteNextAndSave = {4, 6, 10};
 
 // Fields 1-10 of the two account forms.
 std::vector<FieldDef> AccountFields() {
@@ -36,8 +42,8 @@ std::vector<FieldDef> AccountFields() {
       F(13, 27, 35, 'S', AllX(35), 0, 7, "", no, no, no),
       F(15, 27, 13, 'S', "(XXX)XXX-XXXX", 0, 7, "", no, no, no),
       F(15, 57, 2, 'S', "99", 0, 7, "", no, no, no),
-      F(16, 27, 1, 'S', "!", 0, 7, "", no, no, no),
-      F(16, 57, 1, 'S', "!", 0, 7, "", no, no, no),
+      F(16, 27, 1, 'S', "Y", 0, 7, "", no, no, no),
+      F(16, 57, 1, 'S', "Y", 0, 7, "", no, no, no),
       F(17, 27, 32, 'S', AllX(32), 0, 7, "", no, no, no),
   };
 }
@@ -73,7 +79,8 @@ std::array<ScreenForm, kFormCount> BuildForms() {
                       F(21, 28, 10, 'B', "#######.##", 0, 7, "@C", no, no, no),
                       F(21, 41, 10, 'B', "#######.##", 0, 7, "@C", no, no, no),
                       F(21, 54, 11, 'B', "########.##", 2, 0, "", yes, no, no),
-                  })),
+                  }),
+           kDeleteAndSave),
       Form(4, "MXVHGIN",
            {
                F(4, 40, 12, 'S', AllX(12), 2, 0, "", yes, no, no),
@@ -88,7 +95,7 @@ std::array<ScreenForm, kFormCount> BuildForms() {
                F(16, 34, 9, 'B', "######.##", 0, 7, "@C", no, no, no),
                F(16, 57, 9, 'B', "######.##", 0, 7, "@C", no, no, no),
                F(16, 76, 2, 'S', "99", 0, 7, "", no, no, no),
-               F(21, 2, 8, 'S', AllX(8), 0, 7, "", no, no, no),
+               F(21, 2, 8, 'S', AllX(8), 0, 7, "@D", no, no, no),
                F(21, 13, 8, 'S', AllX(8), 0, 7, "", no, no, no),
                F(21, 24, 42, 'S', AllX(42), 0, 7, "", no, no, yes),
                F(21, 69, 10, 'B', "#######.##", 2, 0, "", yes, yes, no),
@@ -101,11 +108,12 @@ std::array<ScreenForm, kFormCount> BuildForms() {
                F(12, 40, 9, 'B', "######.##", 0, 7, "@C", no, no, no),
                F(13, 40, 9, 'B', "######.##", 0, 7, "@C", no, no, no),
                F(15, 47, 2, 'S', "99", 0, 7, "", no, no, no),
-               F(20, 2, 8, 'S', AllX(8), 0, 7, "", no, no, no),
+               F(20, 2, 8, 'S', AllX(8), 0, 7, "@D", no, no, no),
                F(20, 13, 8, 'S', AllX(8), 0, 7, "", no, no, no),
                F(20, 24, 42, 'S', AllX(42), 0, 7, "", no, no, no),
                F(20, 69, 10, 'B', "#######.##", 6, 0, "", yes, yes, no),
-           }),
+           },
+           kDeleteNextAndSave),
       Form(6, "MXVPDIN",
            {
                F(4, 40, 12, 'S', AllX(12), 3, 0, "", yes, no, no),
@@ -116,7 +124,7 @@ std::array<ScreenForm, kFormCount> BuildForms() {
                F(11, 48, 10, 'B', "#######.##", 3, 0, "", yes, no, no),
                F(11, 61, 11, 'B', "########.##", 3, 0, "", yes, no, no),
                F(13, 25, 32, 'S', AllX(32), 3, 0, "", yes, no, no),
-               F(19, 2, 8, 'S', AllX(8), 0, 7, "", no, no, no),
+               F(19, 2, 8, 'S', AllX(8), 0, 7, "@D", no, no, no),
                F(19, 13, 8, 'S', AllX(8), 0, 7, "", no, no, no),
                F(19, 24, 42, 'S', AllX(42), 0, 7, "", no, no, yes),
                F(19, 69, 10, 'B', "#######.##", 0, 7, "", no, no, no),
@@ -126,11 +134,12 @@ std::array<ScreenForm, kFormCount> BuildForms() {
            {
                F(8, 29, 12, 'S', AllX(12), 6, 0, "", yes, no, no),
                F(9, 29, 35, 'S', AllX(35), 6, 0, "", yes, no, no),
-               F(16, 2, 8, 'S', AllX(8), 0, 7, "", no, no, no),
+               F(16, 2, 8, 'S', AllX(8), 0, 7, "@D", no, no, no),
                F(16, 13, 8, 'S', AllX(8), 0, 7, "", no, no, no),
                F(16, 24, 42, 'S', AllX(42), 0, 7, "", no, no, no),
                F(16, 69, 10, 'B', "#######.##", 0, 7, "", yes, no, no),
-           }),
+           },
+           kDeleteNextAndSave),
   };
 }
 

@@ -18,7 +18,7 @@ struct FieldDef {
   char value_type = 'S';  // B I G R numeric; S M text; D date
   std::string picture;
   int length = 0;
-  std::string flags;  // any of "@H" "@C" "@E"
+  std::string flags;  // any of "@H" "@C" "@E", and "@D" for a calendar date MM-DD-YY
   bool is_protected = false;
   bool computed = false;
   bool required = false;
@@ -32,6 +32,8 @@ struct ScreenForm {
   int background = 0;
   int border = 0;
   std::vector<FieldDef> fields;  // fields[0] is field 1
+  // The function keys that end the form, as listed in its key line (F10 saves on every form).
+  std::vector<int> ending_function_keys = {10};
 };
 
 // The definition of form 1-7 (std::out_of_range for any other number).

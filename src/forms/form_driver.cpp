@@ -13,6 +13,7 @@
 #include "forms/screen_image.h"
 #include "platform/key_names.h"
 #include "platform/platform.h"
+#include "ui/input_field.h"
 
 namespace mxv {
 
@@ -20,6 +21,7 @@ namespace {
 
 const std::string kValidationPrompt = "Validation error: Esc to abort, any other key to continue.";
 const std::string kNextScreenPrompt = " Press any key for next screen ";
+const std::string kDiscardQuestion = "DISCARD CHANGES?  Y/N  ";
 
 // Shows a prompt on row 25, waits for a key into last_key and clears the row again.
 void PromptForKey(const std::string& prompt, bool hide_cursor) {
@@ -75,21 +77,50 @@ void AcceptCheck(int form) {
   }
 }
 
-void FormLoop(int form) {
+// Asked on row 25 when Esc or F8 would throw away typing; only "Y" discards it.
+bool ConfirmDiscard() {
+  Screen& sc = screen();
+  ClearMessageRow();
+  const int column = MessageColumn(static_cast<int>(kDiscardQuestion.size()) + 1);
+  sc.SetColours(0, 7);
+  sc.Locate(25, column);
+  sc.Print(kDiscardQuestion);
+  const bool discard =
+      InputField("N", 25, column + static_cast<int>(kDiscardQuestion.size()), 1, kInputUpper) ==
+      "Y";
+  ClearMessageRow();
+  return discard;
+}
+
+void DrawNote() {
+  const FormNote& note = form_state.note;
+  if (note.row != 0) screen().PutText(note.row, note.column, note.text, static_cast<std::uint8_t>(note.attr));
+}
+
+void FormLoop(int form, bool load_values) {
   FormState& s = form_state;
   SelectScreen(form);
   s.current_field = 1;
   s.last_key.clear();
   LoadScreenImage(s.base_name);
-  LoadFormValues(form);
+  if (load_values) {
+    LoadFormValues(form);
+    s.form_changed = false;
+  }
   s.shown_form = form;
   const bool any_enterable = DrawFields(form);
   RecalcTotals(form);
+  DrawNote();
+  s.note = FormNote{};
 
   s.exit_requested = false;
   while (!s.exit_requested && any_enterable) {
     EditField(form, s.current_field);
-    if (s.last_key == keys::kEsc || s.last_key == keys::kF8) return;
+    if (s.last_key == keys::kEsc || s.last_key == keys::kF8) {
+      if (!s.form_changed || ConfirmDiscard()) return;
+      s.last_key.clear();  // back to the field, its typing kept
+      continue;
+    }
     if (ValidateField()) {
       if (HasFlag(s.field, "@C")) RecalcTotals(form);
       NavigateByKey();
@@ -110,8 +141,18 @@ void InitForms() {
 
 Key RunForm(int form) {
   form_state.shown_form = 0;
-  FormLoop(form);
+  FormLoop(form, true);
   return form_state.last_key;
+}
+
+Key ResumeForm(int form) {
+  form_state.shown_form = 0;
+  FormLoop(form, false);
+  return form_state.last_key;
+}
+
+void SetFormNote(int row, int column, const std::string& text, int attr) {
+  form_state.note = FormNote{row, column, text, attr};
 }
 
 }  // namespace mxv

@@ -13,4 +13,11 @@ void InitForms();
 // form_state.last_key): Esc or F8 abandoned, any other key means every field passed.
 Key RunForm(int form);
 
+// Runs form 1-7 again with its values as they stand (after a question the caller asked when the
+// form ended); returns as RunForm does.
+Key ResumeForm(int form);
+
+// A line of text the next RunForm or ResumeForm shows over its screen image, then forgets.
+void SetFormNote(int row, int column, const std::string& text, int attr);
+
 }  // namespace mxv

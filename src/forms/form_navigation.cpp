@@ -1,5 +1,6 @@
 #include "forms/form_navigation.h"
 
+#include "forms/form_definitions.h"
 #include "forms/form_state.h"
 #include "platform/key_names.h"
 
@@ -36,10 +37,17 @@ void MoveTo(Better better) {
   if (best != 0) form_state.current_field = best;
 }
 
-// F2 to F7, F9 and F10 (F8 abandons the form before any move is made).
-bool EndsForm(const Key& key) {
-  for (int n : {2, 3, 4, 5, 6, 7, 9, 10})
-    if (key == keys::FunctionKey(n)) return true;
+// The function key's number 1-10, or 0 for any other key.
+int FunctionKeyNumber(const Key& key) {
+  for (int n = 1; n <= 10; ++n)
+    if (key == keys::FunctionKey(n)) return n;
+  return 0;
+}
+
+// The function keys the form's key line lists end it (F8 abandons it before any move is made).
+bool EndsForm(int function_key) {
+  for (int n : FormDefinition(form_state.current_form).ending_function_keys)
+    if (n == function_key) return true;
   return false;
 }
 
@@ -119,10 +127,9 @@ void NavigateByKey() {
   } else if (key == kCtrlPgDn || key == kCtrlEnd) {
     s.current_field = s.field_count;
     s.last_key = kLeft;
-  } else if (key == kF1) {
-    // F1 has no use here: the same field is edited again.
-  } else if (EndsForm(key)) {
-    s.exit_requested = true;
+  } else if (const int function_key = FunctionKeyNumber(key)) {
+    // A function key the form does not list has no use here: the same field is edited again.
+    if (EndsForm(function_key)) s.exit_requested = true;
   } else {
     ++s.current_field;  // Enter, and every other key
   }

@@ -23,6 +23,14 @@ struct FieldGridEntry {
 // Entries 1 to field_count of the current form (entry 0 unused).
 using FieldGrid = std::array<FieldGridEntry, kMaxFormFields + 1>;
 
+// A line the caller asks the next form to show over its screen image.
+struct FormNote {
+  int row = 0;  // 0: none
+  int column = 0;
+  std::string text;
+  int attr = 0;
+};
+
 // Everything the engine keeps between and during forms; it lives for the whole run.
 struct FormState {
   // The current form, as SelectScreen set it.
@@ -47,6 +55,8 @@ struct FormState {
   bool exit_requested = false;
   int video_segment = kColourSegment;
   int shown_form = 0;  // the form on the screen; 0 when none
+  bool form_changed = false;  // something was typed into a field of the current form
+  FormNote note;
   FieldGrid field_grid{};
 };
 

@@ -31,7 +31,7 @@ void LoadNewAccount() {
   AccountFormValues& a = account_form_values;
   a = AccountFormValues{};
   a.account_no = chosen_account_no;
-  a.name = "New Account";
+  a.name.clear();  // typed, never a default left standing
   a.tax_code = "00";
   a.label_flag = "Y";
   a.interest_flag = "Y";

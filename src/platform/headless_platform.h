@@ -30,6 +30,8 @@ class ScriptKeyboard : public Keyboard {
   std::optional<Key> PollKey() override;
   void DiscardPending() override;
   std::size_t Remaining() const { return keys_.size(); }
+  // Forgets the keys not read yet.
+  void Clear() { keys_.clear(); }
 
  private:
   std::deque<ScriptedKey> keys_;

@@ -156,14 +156,16 @@ Match DecodeSs3(std::string_view b) {
   return KeyOrDrop(3, key);
 }
 
-// A UTF-8 character, as the code page 437 character it shows; others are dropped.
+// A UTF-8 character, as the code page 437 character it shows; one the code page lacks is the
+// unknown-character key, so that it can be refused aloud.
 Match DecodeUtf8(std::string_view b) {
   const Utf8Character character = DecodeUtf8Character(b);
   if (character.outcome == Utf8Character::kCut) return NeedMore();
   if (character.outcome == Utf8Character::kInvalid) return Dropped(character.length);
   const std::optional<std::uint8_t> byte = UnicodeToCp437(character.code_point);
   // The glyphs of the control range (a pasted arrow is Esc's) must not act as control keys.
-  if (!byte || *byte < 0x20 || *byte == 0x7F) return Dropped(character.length);
+  if (!byte) return Found(character.length, keys::kUnknownCharacter);
+  if (*byte < 0x20 || *byte == 0x7F) return Dropped(character.length);
   return Found(character.length, Key(1, static_cast<char>(*byte)));
 }
 

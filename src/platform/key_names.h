@@ -32,5 +32,7 @@ inline const Key kF4 = FunctionKey(4);
 inline const Key kF6 = FunctionKey(6);
 inline const Key kF8 = FunctionKey(8);
 inline const Key kF10 = FunctionKey(10);
+// A character typed on the terminal that code page 437 does not have.
+inline const Key kUnknownCharacter = ExtendedKey(255);
 
 }  // namespace mxv::keys

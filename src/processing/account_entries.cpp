@@ -1,12 +1,21 @@
 #include "processing/account_entries.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "forms/field_format.h"
 #include "forms/form_driver.h"
+#include "forms/message_row.h"
 #include "forms/form_values.h"
 #include "platform/key_names.h"
 #include "processing/entry_helpers.h"
+#include "processing/grouped_amount.h"
 #include "records/account_file.h"
+#include "records/period_file.h"
 #include "records/record_manager.h"
 #include "records/record_pack.h"
+#include "records/transaction_file.h"
 
 namespace mxv {
 
@@ -14,6 +23,7 @@ namespace {
 
 constexpr int kNewAccountForm = 2;
 constexpr int kAccountChangeForm = 3;
+const std::string kNumberRequired = " ACCOUNT NUMBER REQUIRED ";
 
 // The values the account forms edit, into the unpacked account.
 void TakeFormValues(AccountValues& account) {
@@ -38,6 +48,59 @@ void NormaliseFlag(std::string AccountValues::*flag) {
     WriteField(account_file.record_buffer, flag, "Y");
 }
 
+// How many records the file holds under the account number, walking the account's run.
+template <class Values>
+int CountRecords(const std::string& account_no, void (*set_key)(const std::string&),
+                 void (*call)(int), const std::string& buffer) {
+  int count = 0;
+  set_key(account_no);
+  call(kOpGetEqual);
+  while (record_status == 0 && ReadField(buffer, &Values::account_no) == account_no) {
+    ++count;
+    set_key(account_no);
+    call(kOpGetNext);
+  }
+  return count;
+}
+
+std::string Entries(int count, const std::string& kind) {
+  return std::to_string(count) + " " + kind + (count == 1 ? " ENTRY" : " ENTRIES");
+}
+
+// What deleting the account just read would lose: its balance and its pending and period
+// records, as a phrase ("A BALANCE OF 1,750.75 AND 1 PENDING ENTRY"); "" when nothing.
+std::string WhatDeletionLoses() {
+  UnpackAccount();
+  const AccountValues& a = account_file.unpacked;
+  const std::size_t width = FieldOf(&AccountValues::account_no).width;
+  const std::string number = (a.account_no + std::string(width, ' ')).substr(0, width);
+  const double balance =
+      a.balance_30 + a.balance_60 + a.balance_90 + a.period_charges - a.period_payments;
+  std::vector<std::string> parts;
+  if (std::round(100 * balance) != 0) parts.push_back("A BALANCE OF " + GroupedAmount(balance));
+  const int pending = CountRecords<TransactionValues>(number, SetTransactionKey, TransactionCall,
+                                                      transaction_file.record_buffer);
+  if (pending > 0) parts.push_back(Entries(pending, "PENDING"));
+  const int period =
+      CountRecords<PeriodValues>(number, SetPeriodKey, PeriodCall, period_file.record_buffer);
+  if (period > 0) parts.push_back(Entries(period, "PERIOD"));
+  std::string phrase;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) phrase += i + 1 == parts.size() ? " AND " : ", ";
+    phrase += parts[i];
+  }
+  return phrase;
+}
+
+// Delete confirmed once; an account with money or records on it is asked about again, naming
+// what would be lost, default N.
+bool ConfirmAccountDeletion() {
+  if (!AskDeleteRecord()) return false;
+  const std::string loses = WhatDeletionLoses();
+  if (loses.empty()) return true;
+  return AskYesNoAbout("ACCOUNT HAS " + loses + "!", "DELETE ANYWAY?  Y/N  ") == "Y";
+}
+
 // The account just read is changed, deleted or left alone on the account-change form.
 void ChangeAccount() {
   SoundShortTone();
@@ -46,7 +109,7 @@ void ChangeAccount() {
   const Key key = RunForm(kAccountChangeForm);
   if (key == keys::kEsc || key == keys::kF8) return;
   if (key == keys::kF4) {
-    if (AskDeleteRecord()) AccountCall(kOpDelete);
+    if (ConfirmAccountDeletion()) AccountCall(kOpDelete);
     return;
   }
   // The fields the form does not edit (the number, the period amounts) go back as read.
@@ -75,10 +138,17 @@ void EnterNewAccount(const std::string& account_no) {
 }  // namespace
 
 void AccountEntriesAndChanges() {
+  std::string message;
   for (;;) {
     ShowTitleBar("  CUSTOMER ACCOUNTS  ");
+    if (!message.empty()) ShowMessage(25, 1, message);
+    message.clear();
     const std::string answer = AskAccountNumber();
     if (answer == "!") return;
+    if (TrimRight(answer).empty()) {
+      message = kNumberRequired;
+      continue;
+    }
     SetAccountKey(answer);
     AccountCall(kOpGetEqual);
     if (record_status == 0) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "forms/field_format.h"
 #include "forms/form_driver.h"
+#include "forms/message_row.h"
 #include "platform/key_names.h"
 #include "processing/entry_helpers.h"
 #include "processing/report_printed_flag.h"
@@ -10,6 +12,7 @@
 #include "records/record_manager.h"
 #include "records/record_pack.h"
 #include "records/transaction_file.h"
+#include "ui/text_attr.h"
 
 namespace mxv {
 
@@ -17,9 +20,13 @@ namespace {
 
 char RecordType() { return ReadField(transaction_file.record_buffer, &TransactionValues::type)[0]; }
 
+std::string RecordAccount() {
+  return ReadField(transaction_file.record_buffer, &TransactionValues::account_no);
+}
+
 // Get Next from the transaction just read, keyed by its own account number.
 void ReadNextTransaction() {
-  SetTransactionKey(ReadField(transaction_file.record_buffer, &TransactionValues::account_no));
+  SetTransactionKey(RecordAccount());
   TransactionCall(kOpGetNext);
 }
 
@@ -27,6 +34,21 @@ void ReadNextTransaction() {
 // type; true when one was found before the end of the file.
 bool SkipPassedOver(char passed_over) {
   while (record_status == 0 && RecordType() == passed_over) ReadNextTransaction();
+  return record_status == 0;
+}
+
+// The account's first pending transaction not of the passed-over type; false when it has none.
+bool FindFirstOfAccount(const std::string& key, char passed_over) {
+  SetTransactionKey(key);
+  TransactionCall(kOpGetEqual);
+  while (record_status == 0 && RecordType() == passed_over && RecordAccount() == key)
+    ReadNextTransaction();
+  return record_status == 0 && RecordAccount() == key;
+}
+
+bool AccountExists(const std::string& key) {
+  SetAccountKey(key);
+  AccountCall(kOpGetEqual);
   return record_status == 0;
 }
 
@@ -40,37 +62,58 @@ FormEnd ClassifyKey(const Key& key) {
   return FormEnd::kSave;
 }
 
-// The transaction just read, as stored but for what the form changes, written back.
+// The transaction just read, as stored but for what the form changes, written back; the report
+// is marked not printed first, so that no stop in between leaves a changed record behind a "Y".
 void UpdateTransaction(const ChangeScreen& change) {
+  MarkReportNotPrinted(*change.report_printed);
   UnpackTransaction();  // the account number and name stay as stored
   change.take_fields();
   PackTransaction();
   TransactionCall(kOpUpdate);
 }
 
+// Runs the form on the transaction just read; when it belongs to another account than the one
+// asked for, the account box says so. A save of a zero total is asked about first.
+FormEnd RunOnRecord(const ChangeScreen& change, const std::string& asked) {
+  if (RecordAccount() != asked)
+    SetFormNote(change.account_row, 43, "ASKED FOR " + TrimRight(asked), TextAttr(14, 0));
+  FormEnd end = ClassifyKey(RunForm(change.form));
+  while (end == FormEnd::kSave && !ConfirmZeroTotal()) end = ClassifyKey(ResumeForm(change.form));
+  return end;
+}
+
 }  // namespace
 
 void RunChangeScreen(const ChangeScreen& change) {
+  std::string message;
   for (;;) {
     ShowTitleBar(change.title);
+    if (!message.empty()) ShowMessage(25, 1, message);
+    message.clear();
     const std::string answer = AskAccountNumber();
     if (answer == "!") return;
-    SetTransactionKey(answer);
-    TransactionCall(kOpGetEqual);
-    FormEnd end = FormEnd::kNext;
+    const std::size_t width = FieldOf(&TransactionValues::account_no).width;
+    const std::string key = (answer + std::string(width, ' ')).substr(0, width);
+    if (!FindFirstOfAccount(key, change.passed_over)) {
+      if (AccountExists(key))
+        message = change.no_pending;
+      else
+        ShowAccountNotFound();
+      continue;
+    }
+    FormEnd end = RunOnRecord(change, key);
     while (end == FormEnd::kNext) {
+      ReadNextTransaction();
       if (!SkipPassedOver(change.passed_over)) {
         ShowAccountNotFound();
         break;
       }
-      end = ClassifyKey(RunForm(change.form));
-      if (end == FormEnd::kNext) ReadNextTransaction();
+      end = RunOnRecord(change, key);
     }
     if (end == FormEnd::kDelete && AskDeleteRecord()) {
       TransactionCall(kOpDelete);
     } else if (end == FormEnd::kSave) {
       UpdateTransaction(change);
-      MarkReportNotPrinted(*change.report_printed);
       change.after_save();
       return;
     }

@@ -11,17 +11,21 @@ struct ChangeScreen {
   const char* title;
   char passed_over;  // the other type, 'P' or 'C'; every other type is shown
   int form;
+  int account_row;           // where the form shows the account number (column 29)
+  const char* no_pending;    // the message for an account with none of the screen's type
   void (*take_fields)();        // the form's values into transaction_file.unpacked
   void (*after_save)();         // the screen that comes next
   std::string* report_printed;  // a member of status_flags
 };
 
 // Title, account-number prompt, the account's first pending transaction not of the passed-over
-// type (walking on into the following accounts), the form; F6 the next one, F4 delete, Esc or F8
-// nothing, any other ending key saves (the transaction as stored, with the fields the form takes)
-// and goes on to the entry screen. The not-found box when the walk finds none. A save marks the
-// report not printed; a deletion leaves the flag as it is. Returns on Esc at the prompt (or when
-// the entry screen after a save returns).
+// type, the form; F6 the next one (walking on into the following accounts, the account box
+// naming the account asked for), F4 delete, Esc or F8 nothing, any other ending key saves (the
+// transaction as stored, with the fields the form takes; a total of 0.00 only after a question)
+// and goes on to the entry screen. An account with none of the screen's type gets no_pending on
+// row 25 and the prompt again; one that does not exist, or F6 past the last, the not-found box.
+// The report is marked not printed before a save; a deletion leaves the flag as it is. Returns
+// on Esc at the prompt (or when the entry screen after a save returns).
 void RunChangeScreen(const ChangeScreen& change);
 
 }  // namespace mxv

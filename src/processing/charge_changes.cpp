@@ -15,7 +15,8 @@ constexpr int kChargeChangeForm = 5;
 
 // A saved charge takes the form's amounts, tax code, date, reference and description.
 void ChargeChanges() {
-  RunChangeScreen({"   CHARGE CHANGES   ", 'P', kChargeChangeForm, TakeChargeFields, ChargeEntry,
+  RunChangeScreen({"   CHARGE CHANGES   ", 'P', kChargeChangeForm, 6,
+                   " NO PENDING CHARGES FOR THIS ACCOUNT ", TakeChargeFields, ChargeEntry,
                    &status_flags.charges_report_printed});
 }
 

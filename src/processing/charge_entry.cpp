@@ -17,11 +17,13 @@ constexpr int kChargeEntryForm = 4;
 // reference and description.
 void SaveCharge() {
   const TransactionFormValues& f = transaction_form_values;
+  // The report is marked not printed first, so that no stop in between leaves the new charge
+  // behind a "Y".
+  MarkReportNotPrinted(status_flags.charges_report_printed);
   StartTransactionFromForm();
   TakeChargeFields();
   InsertNewTransaction();
   entry_defaults = EntryDefaults{f.date, f.reference, f.description};
-  MarkReportNotPrinted(status_flags.charges_report_printed);
 }
 
 }  // namespace

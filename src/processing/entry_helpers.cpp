@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "forms/form_values.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "ui/input_field.h"
@@ -63,6 +64,14 @@ std::string AskYesNo(const std::string& question) {
   return InputField("N", 13, 65, 1, kInputUpper);
 }
 
+std::string AskYesNoAbout(const std::string& fact, const std::string& question) {
+  DrawQuestionBox(11, 3, 6, 75, 5);
+  screen().SetColours(15, 5);
+  PrintAt(13, 5, fact.substr(0, 71));
+  PrintAt(14, 5, question);
+  return InputField("N", 14, 5 + static_cast<int>(question.size()), 1, kInputUpper);
+}
+
 void ShowAccountNotFound() {
   DrawQuestionBox(18, 18, 6, 44, 4);
   screen().SetColours(15, 4);
@@ -70,6 +79,12 @@ void ShowAccountNotFound() {
   PrintAt(20, 22, " ACCOUNT NOT FOUND! ");
   PrintAt(21, 22, " Press any key to continue.");
   platform().keyboard->ReadKey();
+}
+
+bool ConfirmZeroTotal() {
+  const TransactionFormValues& f = transaction_form_values;
+  if (std::round(100 * (f.amount + f.tax_amount + f.other_amount)) != 0) return true;
+  return AskYesNo("AMOUNT IS ZERO!  SAVE ANYWAY?  Y/N  ") == "Y";
 }
 
 void SoundShortTone() { platform().speaker->Tone(kShortToneHz, kShortToneTicks); }

@@ -12,6 +12,13 @@
 
 namespace mxv {
 
+namespace {
+
+// The keys that leave an entry form without saving.
+bool IsLeaving(const Key& key) { return key == keys::kEsc || key == keys::kF8 || key == keys::kF4; }
+
+}  // namespace
+
 void RunEntryScreen(const EntryScreen& entry) {
   for (;;) {
     ShowTitleBar(entry.title);
@@ -28,8 +35,9 @@ void RunEntryScreen(const EntryScreen& entry) {
     }
     UnpackAccount();
     chosen_account_no = answer;
-    const Key key = RunForm(entry.form);
-    if (key == keys::kEsc || key == keys::kF8 || key == keys::kF4) continue;
+    Key key = RunForm(entry.form);
+    while (!IsLeaving(key) && !ConfirmZeroTotal()) key = ResumeForm(entry.form);
+    if (IsLeaving(key)) continue;
     entry.save();
   }
 }

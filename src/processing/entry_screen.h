@@ -11,8 +11,8 @@ struct EntryScreen {
 };
 
 // Title, account-number prompt, the account looked up (the not-found box when there is
-// none), the form, then the save unless the form was left with Esc, F8 or F4; over again
-// until Esc at the prompt. While the form runs the account is in account_file.unpacked.
+// none), the form, then the save unless the form was left with Esc, F8 or F4 (a total of 0.00
+// only after a question, "N" going back to the form); over again until Esc at the prompt. While the form runs the account is in account_file.unpacked.
 void RunEntryScreen(const EntryScreen& entry);
 
 }  // namespace mxv

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "forms/field_checks.h"
+#include "forms/field_format.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "processing/amount_limit.h"
 #include "processing/new_transaction.h"
 #include "processing/progress_box.h"
 #include "processing/record_batch.h"
@@ -27,6 +30,11 @@ namespace {
 constexpr int kBoxAttr = TextAttr(15, 6);
 // Above this annual rate the operator is warned and asked again.
 constexpr double kWarningAnnualRate = 0.18;
+// A monthly rate is a fraction from none to all of the overdue amount.
+constexpr double kLargestRate = 1;
+constexpr int kDateLength = 10;  // MM-DD-YYYY; stored as MM-DD-YY
+
+bool IsValidRate(double rate) { return rate >= 0 && rate <= kLargestRate; }
 
 void Show(int row, int col, const std::string& text) { screen().PutText(row, col, text, kBoxAttr); }
 
@@ -40,15 +48,25 @@ bool AskContinue() {
   return InputField("", 11, 55, 1, kInputUpper) == "Y";
 }
 
-// The monthly rate typed over the stored one; false on Esc.
+// Shows a refusal on the box's row and sounds the short tone; the question is then asked again.
+void Refuse(int row, const std::string& text) {
+  platform().speaker->Tone(1300, 0.5);
+  Show(row, 23, text);
+}
+
+// The monthly rate typed over the stored one, from 0 to 1; false on Esc.
 bool AskRate(double& rate) {
   Show(12, 23, "Monthly percentage rate to be applied:         ");
   Show(13, 23, "           ESC = CANCEL");
-  const std::string reply =
-      InputField(NumberToText(status_flags.interest_rate), 12, 62, 5, kInputUpper);
-  if (reply == "!") return false;
-  rate = TextToNumber(reply);
-  return true;
+  // A stored rate outside the range is not offered again.
+  const double offered = IsValidRate(status_flags.interest_rate) ? status_flags.interest_rate : 0.01;
+  for (;;) {
+    const std::string reply = InputField(NumberToText(offered), 12, 62, 5, kInputUpper);
+    if (reply == "!") return false;
+    rate = TextToNumber(reply);
+    if (IsValidRate(rate)) return true;
+    Refuse(13, " RATE MUST BE FROM 0 TO 1     ");
+  }
 }
 
 // For a rate above the warning: the tone, the annual rate and a second question.
@@ -62,12 +80,21 @@ bool ConfirmHighRate(double rate) {
   return InputField("", 15, 66, 1, kInputUpper) == "Y";
 }
 
-// The date the charges carry, as typed; false on Esc.
+// The date the charges carry, a real date typed MM-DD-YY or MM-DD-YYYY and kept as MM-DD-YY;
+// false on Esc.
 bool AskDate(std::string& date) {
   Show(17, 29, "     Date to enter:  ");
   Show(18, 29, "      ESC = CANCEL");
-  date = InputField(ShortDate(today), 17, 49, 8, kInputFree);
-  return date != "!";
+  for (;;) {
+    date = InputField(ShortDate(today), 17, 49, kDateLength, kInputFree);
+    if (date == "!") return false;
+    const std::string refusal = CheckCalendarDate(date);
+    if (refusal.empty()) {
+      date = ShortDate(date);
+      return true;
+    }
+    Refuse(19, refusal.substr(0, 47));
+  }
 }
 
 // The interest on an overdue amount, to the nearest cent, a half cent to the even cent.
@@ -92,13 +119,14 @@ void InsertInterestCharge(const std::string& date, double interest) {
 }
 
 // One interest charge per account with the interest mark and at least 1.00 overdue, as one
-// batch: the run creates all of its charges or none.
-void CreateCharges(double rate, const std::string& date) {
+// batch: the run creates all of its charges or none. An interest that no amount field can hold
+// stops the run with nothing created; the answer is then that account's number, else "".
+std::string CreateCharges(double rate, const std::string& date) {
   RecordBatch batch;
   AccountCall(kOpGetFirst);
   if (record_status != 0) {
     batch.Commit();
-    return;
+    return "";
   }
   ShowProgressBox(17, 23, 5, 50, 19, 26, "CREATING INTEREST CHARGES...");
   while (record_status == 0) {
@@ -107,7 +135,11 @@ void CreateCharges(double rate, const std::string& date) {
     if (account.interest_flag != "N") {
       // This period's own charges are not overdue.
       const double overdue = account.balance_60 + account.balance_30 + account.balance_90;
-      if (overdue >= 1) InsertInterestCharge(date, InterestOf(rate, overdue));
+      if (overdue >= 1) {
+        const double interest = InterestOf(rate, overdue);
+        if (!IsStorableAmount(interest)) return account.account_no;  // rolled back
+        InsertInterestCharge(date, interest);
+      }
     }
     SetAccountKey(account.account_no);
     AccountCall(kOpGetNext);
@@ -115,6 +147,19 @@ void CreateCharges(double rate, const std::string& date) {
   // Before the commit, so that no stop in between leaves new charges behind a "Y".
   MarkReportNotPrinted(status_flags.charges_report_printed);
   batch.Commit();
+  screen().SetColours(7, 0);
+  screen().Clear();
+  return "";
+}
+
+// The run stopped before creating anything: says which account and waits for a key.
+void ShowInterestTooLarge(const std::string& account_no) {
+  DrawBox(17, 23, 5, 50, TextAttr(15, 4), TextAttr(15, 4), 2, TextAttr(7, 0), 3, 0);
+  platform().speaker->Tone(1300, 0.5);
+  screen().PutText(18, 25, "INTEREST TOO LARGE FOR ACCOUNT " + TrimRight(account_no), TextAttr(15, 4));
+  screen().PutText(19, 25, "NO INTEREST CHARGES WERE CREATED.", TextAttr(15, 4));
+  screen().PutText(20, 25, "Press any key to continue.", TextAttr(15, 4));
+  platform().keyboard->ReadKey();
   screen().SetColours(7, 0);
   screen().Clear();
 }
@@ -131,7 +176,8 @@ void CreateInterestCharges() {
   }
   std::string date;
   if (!AskDate(date)) return;
-  CreateCharges(rate, date);
+  const std::string too_large = CreateCharges(rate, date);
+  if (!too_large.empty()) ShowInterestTooLarge(too_large);
 }
 
 }  // namespace mxv

@@ -16,8 +16,9 @@ constexpr int kPaymentChangeForm = 7;
 // A saved payment takes the form's date, reference and description. Its amount cannot be
 // changed on this form and its tax code stays as stored.
 void PaymentChanges() {
-  RunChangeScreen({"   PAYMENT CHANGES   ", 'C', kPaymentChangeForm, TakePaymentFields,
-                   PaymentEntry, &status_flags.payments_report_printed});
+  RunChangeScreen({"   PAYMENT CHANGES   ", 'C', kPaymentChangeForm, 8,
+                   " NO PENDING PAYMENTS FOR THIS ACCOUNT ", TakePaymentFields, PaymentEntry,
+                   &status_flags.payments_report_printed});
 }
 
 }  // namespace mxv

@@ -19,6 +19,8 @@ constexpr int kPaymentEntryForm = 6;
 // account's tax code; the next payment starts from its date and description.
 void SavePayment() {
   const TransactionFormValues& f = transaction_form_values;
+  // First, so that no stop in between leaves the new payment behind a "Y".
+  MarkReportNotPrinted(status_flags.payments_report_printed);
   StartTransactionFromForm();
   TakePaymentFields();
   transaction_file.unpacked.amount = f.amount;
@@ -26,7 +28,6 @@ void SavePayment() {
   InsertNewTransaction();
   entry_defaults.date = f.date;
   entry_defaults.description = f.description;
-  MarkReportNotPrinted(status_flags.payments_report_printed);
 }
 
 }  // namespace

@@ -12,21 +12,29 @@ constexpr std::size_t kMaxTextLength = 255;
 
 bool IsSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
-// True when text is a plain decimal number: an optional sign, digits and at most one point.
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// True when text is a decimal number as the writer writes one: an optional sign, digits with at
+// most one point, and an exponent (E+16, as large numbers are written) with digits after it.
 bool IsDecimalNumber(std::string_view text) {
   std::size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   bool digits = false, point = false;
-  for (; i < text.size(); ++i) {
-    if (std::isdigit(static_cast<unsigned char>(text[i]))) {
-      digits = true;
-    } else if (text[i] == '.' && !point) {
+  for (; i < text.size() && (IsDigit(text[i]) || (text[i] == '.' && !point)); ++i) {
+    if (text[i] == '.')
       point = true;
-    } else {
-      return false;
-    }
+    else
+      digits = true;
   }
-  return digits;
+  if (!digits) return false;
+  if (i == text.size()) return true;
+  if (text[i] != 'E' && text[i] != 'e') return false;
+  ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  if (i == text.size()) return false;
+  for (; i < text.size(); ++i)
+    if (!IsDigit(text[i])) return false;
+  return true;
 }
 
 }  // namespace

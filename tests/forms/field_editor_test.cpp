@@ -48,7 +48,7 @@ TEST_F(FieldEditorTest, NumbersAreTypedFromTheCursorAndCutThereByEnter) {
     SCOPED_TRACE(c.keys);
     h.speaker.beeps = 0;
     WriteField(transaction_file.record_buffer, &TransactionValues::amount, 12.5);
-    EXPECT_EQ(Run(5, std::string(c.keys) + "{Esc}"), keys::kEsc);
+    EXPECT_EQ(Abandon(5, std::string(c.keys)), keys::kEsc);
     EXPECT_DOUBLE_EQ(transaction_form_values.amount, c.amount);
     EXPECT_EQ(CellsText(AtWait(-1), 11, 39, 10), c.shown);
     EXPECT_EQ(CellsText(AtWait(-1), 20, 69, 10), c.shown);  // the total follows
@@ -71,7 +71,7 @@ TEST_F(FieldEditorTest, AMinusBeforeTheFirstDecimalSurvivesThePointKey) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     WriteField(transaction_file.record_buffer, &TransactionValues::amount, 12);
-    EXPECT_EQ(Run(5, std::string(c.keys) + "{Esc}"), keys::kEsc);
+    EXPECT_EQ(Abandon(5, std::string(c.keys)), keys::kEsc);
     EXPECT_DOUBLE_EQ(transaction_form_values.amount, c.amount);
     EXPECT_EQ(CellsText(AtWait(-1), 11, 39, 10), c.shown);
   }
@@ -79,7 +79,7 @@ TEST_F(FieldEditorTest, AMinusBeforeTheFirstDecimalSurvivesThePointKey) {
 
 TEST_F(FieldEditorTest, ANumberLeftUnchangedKeepsDigitsItsFieldCannotShow) {
   WriteField(transaction_file.record_buffer, &TransactionValues::amount, 12345678.125);
-  Run(5, "{Enter}{Esc}");
+  Abandon(5, "{Enter}");
   EXPECT_EQ(CellsText(AtWait(0), 11, 39, 10), "2345678.12");
   EXPECT_DOUBLE_EQ(transaction_form_values.amount, 12345678.125);
 }
@@ -87,7 +87,7 @@ TEST_F(FieldEditorTest, ANumberLeftUnchangedKeepsDigitsItsFieldCannotShow) {
 // Typing the figure shown over a value with a hidden third decimal is how a bookkeeper drops it.
 TEST_F(FieldEditorTest, ANumberRetypedAsShownTakesTheShownValue) {
   WriteField(transaction_file.record_buffer, &TransactionValues::amount, 0.675);
-  Run(5, "{Home}      0.67{Enter}{Esc}");
+  Abandon(5, "{Home}      0.67{Enter}");
   EXPECT_EQ(CellsText(AtWait(-1), 11, 39, 10), "      0.67");
   EXPECT_DOUBLE_EQ(transaction_form_values.amount, 0.67);
 }
@@ -104,14 +104,16 @@ class PhoneFieldTest : public FormsTest {
 };
 
 TEST_F(PhoneFieldTest, TheCursorStartsOnPosition2AndSkipsTheLiteralsBothWays) {
-  Run(3, std::string(kToPhone) + "999{Left}{Right}888{Left}{Esc}");
+  Abandon(3, std::string(kToPhone) + "999{Left}{Right}888{Left}");
   EXPECT_EQ(CursorColumns(h.display.snapshots, 15, 4, 13),
             (std::vector<int>{28, 29, 30, 32, 30, 32, 33, 34, 36, 34}));
-  EXPECT_EQ(account_form_values.phone, "(999)888-4567");
+  EXPECT_EQ(account_form_values.phone, "(999)888-");  // typed first: the old number is gone
 }
 
+// The group under the cursor has room at its end ("12 "): nothing is pushed out of it.
 TEST_F(PhoneFieldTest, InsertModeShiftsOnlyTheGroupUnderTheCursor) {
-  Run(3, std::string(kToPhone) + "{Right}{Right}{Right}{Ins}0{Ins}{Esc}");
+  WriteField(account_file.record_buffer, &AccountValues::phone, "(555)12 -4567");
+  Abandon(3, std::string(kToPhone) + "{Right}{Right}{Right}{Ins}0{Ins}");
   const auto& shots = h.display.snapshots;
   EXPECT_EQ(shots.at(7).cursor_col, 32);
   EXPECT_EQ(shots.at(8).cursor_shape, CursorShape::kBlock);
@@ -121,8 +123,8 @@ TEST_F(PhoneFieldTest, InsertModeShiftsOnlyTheGroupUnderTheCursor) {
 }
 
 TEST_F(PhoneFieldTest, DelShiftsOnlyTheGroupUnderTheCursor) {
-  Run(3, std::string(kToPhone) + "{Right}{Right}{Right}{Del}{Esc}");
-  EXPECT_EQ(AtWait(-1).cursor_col, 32);
+  Abandon(3, std::string(kToPhone) + "{Right}{Right}{Right}{Del}");
+  EXPECT_EQ(LastInForm().cursor_col, 32);
   EXPECT_EQ(account_form_values.phone, "(555)23 -4567");
 }
 
@@ -135,14 +137,15 @@ TEST_F(FieldEditorTest, LeftOrBackspaceOnTheFirstPositionLeavesTheFieldWithThatK
     const char* reference;
     const char* description;
   } cases[] = {
-      {"{CtrlEnd}ab{Left}{Left}{Left}{BS}X", "X2-22-26", "REF1", "abrchases"},
+      // Typed first, "ab" and "X" replace the description and the date.
+      {"{CtrlEnd}ab{Left}{Left}{Left}{BS}X", "X", "REF1", "ab"},
       {"{CtrlEnd}{Right}{Right}{BS}", "12-22-26", "REF1", "Prchases"},
       {"{CtrlEnd}{BS}{BS}", "12-22-26", "REF1", "Purchases"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     entry_defaults = {"12-22-26", "REF1", "Purchases"};
-    EXPECT_EQ(Run(4, std::string(c.keys) + "{Esc}"), keys::kEsc);
+    EXPECT_EQ(Abandon(4, std::string(c.keys)), keys::kEsc);
     EXPECT_EQ(transaction_form_values.date, c.date);
     EXPECT_EQ(transaction_form_values.reference, c.reference);
     EXPECT_EQ(transaction_form_values.description, c.description);
@@ -150,23 +153,23 @@ TEST_F(FieldEditorTest, LeftOrBackspaceOnTheFirstPositionLeavesTheFieldWithThatK
 }
 
 // The tax code of the charge-entry form: two positions at row 16, column 76.
-TEST_F(FieldEditorTest, AFullLastPositionIsReplacedWithTheShortTone) {
+TEST_F(FieldEditorTest, AFullFieldRefusesFurtherCharactersWithTheShortTone) {
   WriteField(account_file.record_buffer, &AccountValues::tax_code, "05");
-  Run(4, "{Tab}{Tab}{Tab}12{Right}34{Enter}{Esc}");
-  EXPECT_EQ(transaction_form_values.tax_code, "14");
-  // No tone for reaching the end; one for each move forward from it.
+  Abandon(4, "{Tab}{Tab}{Tab}12{Right}34{Enter}");
+  EXPECT_EQ(transaction_form_values.tax_code, "12");
+  // No tone for reaching the end; one for the move forward from it and one for each refusal.
   EXPECT_EQ(TonesAt(1300), 3);
   for (const auto& tone : h.speaker.tones) {
     if (tone.first == 1300) {
       EXPECT_DOUBLE_EQ(tone.second, 0.1);
     }
   }
-  EXPECT_EQ(AtWait(-1).cursor_row, 21);  // Enter moved on: Right never left the field
+  EXPECT_EQ(LastInForm().cursor_row, 21);  // Enter moved on: Right never left the field
 }
 
 TEST_F(FieldEditorTest, ARefusedCharacterShowsItsMessageUntilTheNextKey) {
   WriteField(account_file.record_buffer, &AccountValues::tax_code, "05");
-  Run(4, "{Tab}{Tab}{Tab}-7{Esc}");
+  Abandon(4, "{Tab}{Tab}{Tab}-7");
   const Screen& refused = AtWait(4);
   EXPECT_EQ(CellsText(refused, 25, 19, 43), field_message::kDigits);
   EXPECT_EQ(refused.cursor_row, 16);
@@ -179,17 +182,17 @@ TEST_F(FieldEditorTest, ARefusedCharacterShowsItsMessageUntilTheNextKey) {
 TEST_F(FieldEditorTest, HomeEndAndDelInATextField) {
   company_form_values.lines[1] = "Acme Hardware";
   company_form_values.lines[2] = std::string(35, 'x');
-  Run(1, "{End}!{Home}{Del}{Enter}{End}{Esc}");
+  Abandon(1, "{End}!{Home}{Del}{Enter}{End}");
   EXPECT_EQ(AtWait(1).cursor_col, 39);  // just after the last character
   EXPECT_EQ(AtWait(3).cursor_col, 26);
   EXPECT_EQ(company_form_values.lines[1], "cme Hardware!");
-  EXPECT_EQ(AtWait(-1).cursor_row, 8);
-  EXPECT_EQ(AtWait(-1).cursor_col, 60);  // a full field: on its last position
+  EXPECT_EQ(LastInForm().cursor_row, 8);
+  EXPECT_EQ(LastInForm().cursor_col, 60);  // a full field: on its last position
 }
 
 TEST_F(FieldEditorTest, KeysOutsideTheTableAndThePrintableRangeAreIgnored) {
   company_form_values.lines[1] = "Acme";
-  Run(1, "\x01\x7f\x80{Ins}{Ins}Z{Esc}");
+  Abandon(1, "\x01\x7f{Ins}{Ins}Z");
   EXPECT_EQ(AtWait(3).cursor_col, 26);
   EXPECT_EQ(company_form_values.lines[1], "Zcme");
 }

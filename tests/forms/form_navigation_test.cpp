@@ -67,19 +67,23 @@ TEST_F(ChargeEntryNavigationTest, EachKeyLandsOnItsField) {
 }
 
 TEST_F(ChargeEntryNavigationTest, DoingNothingEditsTheSameFieldAgain) {
-  Run(4, "{CtrlEnd}x{Tab}y{Esc}");
-  EXPECT_EQ(transaction_form_values.description, "yurchases");
-  Run(4, "{ShiftTab}5{Enter}{Esc}");
+  // Each pass into the description starts afresh: "y" typed first replaces the "x".
+  Abandon(4, "{CtrlEnd}x{Tab}y");
+  EXPECT_EQ(transaction_form_values.description, "y");
+  Abandon(4, "{ShiftTab}5{Enter}");
   EXPECT_DOUBLE_EQ(transaction_form_values.amount, 5);
-  Run(4, "{F1}6{Enter}{Esc}");
+  Abandon(4, "{F1}6{Enter}");
   EXPECT_DOUBLE_EQ(transaction_form_values.amount, 6);
+  Abandon(4, "{F2}{F3}{F5}{F7}{F9}7{Enter}");  // not in the key line: the same field again
+  EXPECT_DOUBLE_EQ(transaction_form_values.amount, 7);
 }
 
 TEST_F(FormsTest, EnterOnTheLastEnterableFieldPassesAProtectedTotalAndEndsTheForm) {
   WriteField(account_file.record_buffer, &AccountValues::name, "Smith");
   EXPECT_EQ(Run(3, "{CtrlEnd}{Enter}"), keys::kEnter);
   EXPECT_EQ(h.keyboard.Remaining(), 0u);
-  EXPECT_EQ(Run(2, "{CtrlEnd}{Enter}"), keys::kEnter);  // the new-account form ends on field 13
+  // The new-account form ends on field 13 (its name, empty at first, is required).
+  EXPECT_EQ(Run(2, "Smith{CtrlEnd}{Enter}"), keys::kEnter);
 }
 
 

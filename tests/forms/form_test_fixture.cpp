@@ -61,6 +61,19 @@ Key FormsTest::Run(int form, std::string_view script) {
   return RunForm(form);
 }
 
+Key FormsTest::Abandon(int form, std::string_view script) {
+  const Key key = Run(form, std::string(script) + "{Esc}Y{Enter}");
+  h.keyboard.Clear();
+  return key;
+}
+
+const Screen& FormsTest::LastInForm() const {
+  const auto& shots = h.display.snapshots;
+  for (auto shot = shots.rbegin(); shot != shots.rend(); ++shot)
+    if (shot->RowText(25).find("DISCARD CHANGES?") == std::string::npos) return *shot;
+  return shots.front();
+}
+
 const Screen& FormsTest::AtWait(int n) const {
   const auto& shots = h.display.snapshots;
   if (n < 0) n = static_cast<int>(shots.size()) - 1;

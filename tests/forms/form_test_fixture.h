@@ -30,6 +30,11 @@ class FormsTest : public ::testing::Test {
 
   // Scripts the keys and runs the form; returns the key that ended it.
   Key Run(int form, std::string_view script);
+  // Runs the form on the keys, then Esc, answering "Y" when it asks to discard what was typed;
+  // keys left over are forgotten.
+  Key Abandon(int form, std::string_view script);
+  // The last wait for a key before the form asked whether to discard what was typed.
+  const Screen& LastInForm() const;
   // The screen as it stood when the program waited for its n-th key (0-based); the last
   // wait when n is negative.
   const Screen& AtWait(int n) const;

@@ -59,7 +59,7 @@ TEST_F(FormValuesTest, ANewAccountStartsFromItsDefaults) {
   LoadFormValues(2);
   const AccountFormValues& v = account_form_values;
   EXPECT_EQ(v.account_no, "ACME01");
-  EXPECT_EQ(v.name, "New Account");
+  EXPECT_EQ(v.name, "");  // typed, never a default left standing
   EXPECT_EQ(v.tax_code, "00");
   EXPECT_EQ(v.label_flag, "Y");
   EXPECT_EQ(v.interest_flag, "Y");
@@ -139,18 +139,18 @@ TEST_F(FormValuesTest, FieldsShowTextsAsTheyAreAndNumbersAsNumberText) {
 }
 
 TEST_F(FormValuesTest, TheChargeTotalFollowsAsSoonAsTheTaxesFieldIsLeft) {
-  Run(4, "10{Enter}0.60{Enter}{Esc}");
+  Abandon(4, "10{Enter}0.60{Enter}");
   EXPECT_EQ(CellsText(AtWait(0), 21, 69, 10), "      0.00");
   EXPECT_EQ(CellsText(AtWait(3), 21, 69, 10), "     10.00");  // in the taxes field
-  EXPECT_EQ(CellsText(AtWait(-1), 21, 69, 10), "     10.60");
+  EXPECT_EQ(CellsText(LastInForm(), 21, 69, 10), "     10.60");
   EXPECT_DOUBLE_EQ(transaction_form_values.charge_total, 10.6);
 }
 
 TEST_F(FormValuesTest, TheAccountChangeTotalFollowsAChanged60DayBalance) {
   // Ctrl-End reaches the 90-day balance; Left on its first position the 60-day one.
-  Run(3, "{CtrlEnd}{Left}25{Enter}{Esc}");
+  Abandon(3, "{CtrlEnd}{Left}25{Enter}");
   EXPECT_EQ(CellsText(AtWait(0), 21, 54, 11), "     125.50");
-  EXPECT_EQ(CellsText(AtWait(-1), 21, 54, 11), "     130.00");
+  EXPECT_EQ(CellsText(LastInForm(), 21, 54, 11), "     130.00");
   EXPECT_DOUBLE_EQ(account_form_values.balance_60, 25);
   EXPECT_DOUBLE_EQ(account_form_values.balance_total, 130);
 }

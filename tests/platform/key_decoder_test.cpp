@@ -83,9 +83,13 @@ TEST(KeyDecoder, CharactersAndWhatThePcMakesOfThem) {
 
 TEST(KeyDecoder, KeysOutsideTheTableAreDropped) {
   for (const char* bytes : {"\x1b[1;5A", "\x1b[1;3D", "\x1b[1;2P", "\x1b[1;5P",
-                            "\x1b[?1;2c", "\x1b[99~", "\x1bOa", "\x1b[11;2~", "€", "\xff", "\x80",
+                            "\x1b[?1;2c", "\x1b[99~", "\x1bOa", "\x1b[11;2~", "\xff", "\x80",
                             "←", "♪", "⌂"})  // glyphs of Esc, Enter and 0x7F: not control keys
     EXPECT_EQ(Hex(Decoded(bytes)), "") << "bytes " << Hex({bytes});
+  // A whole character the code page lacks is one key of its own, so that it can be refused aloud.
+  for (const char* bytes : {"€", "中", "😀"})
+    EXPECT_EQ(Hex(Decoded(bytes)), Hex({keys::kUnknownCharacter})) << "bytes " << Hex({bytes});
+  EXPECT_EQ(Hex(Decoded("é")), Hex({"\x82"}));
   // Dropping one key leaves the next intact.
   EXPECT_EQ(Hex(Decoded("\x1b[99~x")), Hex({"x"}));
   // F11 and F12 come through as the PC's extended keys 133 and 134, which nothing acts on.

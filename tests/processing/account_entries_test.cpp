@@ -37,9 +37,9 @@ TEST_F(AccountEntriesTest, NewAccountStartsFromItsDefaultsAndIsInsertedWithBlank
   Keys("100{Enter}50{Enter}25{F10}{Esc}");
   AccountEntriesAndChanges();
 
-  const Screen* form = ShownWith(9, 27, "New Account");
+  const Screen* form = ShownWith(5, 41, "B200");
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(TextAt(*form, 5, 41, 12), "B200        ");
+  EXPECT_EQ(TextAt(*form, 9, 27, 35), std::string(35, ' '));  // the name starts empty
   EXPECT_EQ(TextAt(*form, 15, 57, 2), "00");
   EXPECT_EQ(TextAt(*form, 16, 27, 1), "Y");
   EXPECT_EQ(TextAt(*form, 16, 57, 1), "Y");
@@ -61,13 +61,13 @@ TEST_F(AccountEntriesTest, NewAccountStartsFromItsDefaultsAndIsInsertedWithBlank
   EXPECT_EQ(StoredRecord("B200").back(), ' ');  // the reserved byte
 }
 
-TEST_F(AccountEntriesTest, NothingTypedLooksUpAndEntersTheBlankAccountNumber) {
-  Keys("{Enter}{F10}{Esc}");
+TEST_F(AccountEntriesTest, AnEmptyAccountNumberIsRefusedAndAskedForAgain) {
+  Keys("{Enter}{Esc}");
   AccountEntriesAndChanges();
-  const std::vector<AccountValues> accounts = Accounts();
-  ASSERT_EQ(accounts.size(), 1u);
-  EXPECT_EQ(accounts[0].account_no, std::string(12, ' '));
-  EXPECT_EQ(Trimmed(accounts[0].name), "New Account");
+  EXPECT_TRUE(Accounts().empty());
+  const Screen* asked_again = ShownWith(25, 28, " ACCOUNT NUMBER REQUIRED ");
+  ASSERT_NE(asked_again, nullptr);
+  EXPECT_EQ(TextAt(*asked_again, 13, 22, 14), " Account No.  ");
 }
 
 TEST_F(AccountEntriesTest, ChangeFormWritesItsFieldsAndKeepsThePeriodAmounts) {
@@ -121,10 +121,13 @@ TEST_P(AccountFormLeftTest, WritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AccountEntries, AccountFormLeftTest,
-                         testing::Values(LeaveCase{"{Esc}", true}, LeaveCase{"{F8}", true},
+                         testing::Values(LeaveCase{"{Esc}Y{Enter}", true},
+                                         LeaveCase{"{F8}Y{Enter}", true},
                                          LeaveCase{"{F4}N{Enter}", true},
-                                         LeaveCase{"{Esc}", false}, LeaveCase{"{F8}", false},
-                                         LeaveCase{"{F4}", false}));
+                                         LeaveCase{"{Esc}Y{Enter}", false},
+                                         LeaveCase{"{F8}Y{Enter}", false},
+                                         // F4 has no use on the new-account form
+                                         LeaveCase{"{F4}{Esc}Y{Enter}", false}));
 
 struct DeleteCase {
   const char* reply;

@@ -65,6 +65,7 @@ struct WalkCase {
   const ChangeScreen* screen;
   const char* start;
   std::vector<std::string> shown;  // then the not-found box
+  const char* no_pending = "";     // instead of the box: the message for an account with none
 };
 
 class ChangeWalkTest : public ChangeScreensTest, public testing::WithParamInterface<WalkCase> {};
@@ -76,17 +77,25 @@ TEST_P(ChangeWalkTest, PassesOverTheOtherTypeWalkingOnIntoFollowingAccountsUntil
   Keys(keys + " {Esc}");
   c.screen->run();
   EXPECT_EQ(Shown(*c.screen), c.shown);
-  EXPECT_EQ(NotFoundBoxes(), 1);
+  const bool message = *c.no_pending != '\0';
+  EXPECT_EQ(NotFoundBoxes(), message ? 0 : 1);
+  if (message) {
+    const Screen* asked_again = ShownWith(25, 22, c.no_pending);
+    ASSERT_NE(asked_again, nullptr);
+    EXPECT_EQ(TextAt(*asked_again, 13, 22, 14), " Account No.  ");
+  }
   EXPECT_EQ(Transactions().size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ChangeScreens, ChangeWalkTest,
     testing::Values(WalkCase{&kChargeChanges, "A100", {"A100     10.00", "A200     20.00"}},
-                    WalkCase{&kChargeChanges, "A300", {}},  // payments only, none after
-                    WalkCase{&kChargeChanges, "A150", {}},  // nothing pending at all
+                    // payments only: said so, never the next account's charge
+                    WalkCase{&kChargeChanges, "A300", {}, " NO PENDING CHARGES FOR THIS ACCOUNT "},
+                    WalkCase{&kChargeChanges, "A150", {}},  // no such account
                     WalkCase{&kPaymentChanges, "A100", {"A100     50.00", "A300     30.00"}},
-                    WalkCase{&kPaymentChanges, "A200", {"A300     30.00"}}));
+                    WalkCase{&kPaymentChanges, "A200", {},
+                             " NO PENDING PAYMENTS FOR THIS ACCOUNT "}));
 
 TEST_F(ChangeScreensTest, SavedChargeChangeKeepsItsAccountAndGoesOnToChargeEntry) {
   Keys("A100{Enter}12{Enter}1.5{F10}{Esc}");
@@ -169,7 +178,7 @@ TEST_F(ChangeScreensTest, ARecordOfAnyOtherTypeShowsOnBothScreens) {
 
 TEST_F(ChangeScreensTest, LeavingWithEscOrF8OrARefusedDeleteWritesNothing) {
   const std::string status_before = StatusFileText();
-  for (const char* keys : {"{Esc}", "{F8}", "{F4}N{Enter}"}) {
+  for (const char* keys : {"{Esc}Y{Enter}", "{F8}Y{Enter}", "{F4}N{Enter}"}) {
     SCOPED_TRACE(keys);
     Keys(std::string("A100{Enter}99") + keys + "{Esc}");
     ChargeChanges();

@@ -133,7 +133,7 @@ TEST_F(SubMenusTest, EntryDefaultsAreResetEachTimeTheMenuIsShownButNotTheReferen
   EXPECT_EQ(entry_defaults.reference, "R1");
   EXPECT_EQ(entry_defaults.description, "Purchases");
   ASSERT_EQ(Transactions().size(), 1u);
-  EXPECT_EQ(Trimmed(Transactions()[0].description), "Toolsases");  // typed over "Purchases"
+  EXPECT_EQ(Trimmed(Transactions()[0].description), "Tools");  // typed over "Purchases"
 
   Keys("{Esc}");
   PaymentsMenu();

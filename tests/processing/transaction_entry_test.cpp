@@ -77,10 +77,11 @@ TEST_F(TransactionEntryTest, PaymentKeepsTheAccountsTaxCodeAndAlwaysStartsWithou
   EXPECT_EQ(TextAt(next, 19, 24, 7), "Payment");
 }
 
+// F4 has no use on the entry forms: the Esc after it leaves.
 TEST_F(TransactionEntryTest, LeavingTheFormWithEscF8OrF4StoresNothingAndKeepsTheFlags) {
   const std::string status_before = StatusFileText();
   for (void (*entry)() : {ChargeEntry, PaymentEntry}) {
-    for (const char* key : {"{Esc}", "{F8}", "{F4}"}) {
+    for (const char* key : {"{Esc}Y{Enter}", "{F8}Y{Enter}", "{F4}{Esc}Y{Enter}"}) {
       SCOPED_TRACE(key);
       Run(entry, std::string("A100{Enter}25") + key + "{Esc}");
     }
