@@ -23,7 +23,7 @@ await 13 22 " Account No.  " 13 36
 typein "b200"
 press Enter
 await 5 41 "B200" 9 27
-check_at "new account: name" 9 27 "New Account"
+check_at "new account: the name starts empty" 9 27 "$(spaces 35)"
 check_at "new account: tax code" 15 57 "00"
 check_at "new account: label mark" 16 27 "Y"
 check_at "new account: interest mark" 16 57 "Y"
@@ -85,7 +85,7 @@ press Tab
 typein "CLEANING SUPPLIES"
 press F10
 await 13 22 " Account No.  " 13 36
-# The next charge offers what was just saved; Esc on it writes nothing.
+# The next charge offers what was just saved; Esc on it, confirmed, writes nothing.
 typein "B200"
 press Enter
 await 21 2 "03-08-24 " 16 10
@@ -93,6 +93,8 @@ check_at "next charge: reference offered" 21 13 "INV1002"
 check_at "next charge: description offered" 21 24 "CLEANING SUPPLIES"
 typein "999"
 press Escape
+await 25 28 "DISCARD CHANGES?  Y/N  " 25 51
+typein y; press Enter
 await 13 22 " Account No.  " 13 36
 press Escape
 await 13 37 "[ CHARGES MENU ]"

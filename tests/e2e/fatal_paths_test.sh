@@ -36,7 +36,7 @@ await 13 37 "[ ACCOUNTS MENU ]"
 press 1
 await 13 22 " Account No.  " 13 36
 typein "A100"; press Enter
-await 9 27 "New Account" 9 27
+await 5 41 "A100" 9 27
 typein "ADAMS HARDWARE SUPPLY"
 press F10
 await 13 22 " Account No.  " 13 36

@@ -82,6 +82,8 @@ press 5
 await 6 26 "ACME SUPPLY CO" 6 26
 typein "WRONG NAME"
 press Escape
+await 25 28 "DISCARD CHANGES?  Y/N  " 25 51
+typein y; press Enter
 await 3 31 "[ ACME SUPPLY CO ]"
 highlight_on 1
 check "Esc wrote nothing" "$(company_file)" "$saved"

@@ -49,7 +49,7 @@ new_account() {
   typein "$1"
   press Enter
   await 5 41 "${1^^}" 9 27
-  check_at "$1: the new-account form offers a name" 9 27 "New Account"
+  check_at "$1: the new-account form's name starts empty" 9 27 "$(spaces 35)"
   shift
   local field
   for field in "$@"; do value "$field"; done
@@ -120,20 +120,23 @@ new_account D400 "DIAZ BOOKS AND GIFTS" "77 MARKET SQUARE" "ATHENS, IL 62613" ""
 new_account E500 "EVANS PLUMBING" "5 CANAL STREET" "ROCHESTER, IL 62563" "" 2175550155 01 "" "" \
   "NEW CUSTOMER" "" "" ""
 # A number typed by mistake: saved, then deleted from its change form with F4.
-new_account X999 "" "" "" "" "" "" "" "" "" "" "" ""
+new_account X999 "MISTAKE" "" "" "" "" "" "" "" "" "" "" ""
 typein "X999"; press Enter
-await 9 27 "New Account" 9 27
+await 9 27 "MISTAKE" 9 27
 press F4
 await 13 22 " DELETE THIS RECORD?  Y/N  " 13 49
 typein y; press Enter
 account_prompt "  CUSTOMER ACCOUNTS  "
-# An existing number opens the change form with its values; Esc leaves it unchanged.
+# An existing number opens the change form with its values; Esc, once confirmed, leaves it
+# unchanged.
 typein "C300"; press Enter
 await 9 27 "CARTER LANDSCAPING INC" 9 27
 check_at "C300 change form: interest mark" 16 57 "N"
 check_at "C300 change form: balances and total" 21 15 "    300.00       120.50         0.00        420.50"
 typein "CHANGED"
 press Escape
+await 25 28 "DISCARD CHANGES?  Y/N  " 25 51
+typein y; press Enter
 account_prompt "  CUSTOMER ACCOUNTS  "
 press Escape; accounts_menu
 press 4

@@ -26,7 +26,7 @@ TEST_F(EntryAccountsScenario, NewAccountShowsItsDefaultsAndIsStoredWithTheTypedO
   ASSERT_FALSE(forms.empty());
   const std::string& form = forms.front();  // waiting in the name field
   EXPECT_EQ(Cells(form, 5, 41, 12), "A100        ");
-  EXPECT_EQ(Cells(form, 9, 27, 11), "New Account");
+  EXPECT_EQ(Cells(form, 9, 27, 35), std::string(35, ' '));  // no default name to type over
   EXPECT_EQ(Cells(form, 15, 57, 2), "00");
   EXPECT_EQ(Cells(form, 16, 27, 1), "Y");
   EXPECT_EQ(Cells(form, 16, 57, 1), "Y");

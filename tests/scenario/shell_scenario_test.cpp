@@ -65,7 +65,7 @@ TEST(ShellScenario, WithoutACompanyFileTheCompanyFormComesFirstAndNamesTheMainMe
 
 TEST(ShellScenario, LeavingTheFirstCompanyFormWithEscWritesNothingAndItComesAgain) {
   DataFolder folder;
-  auto first = RunProgram(folder, "{Enter}ACME{Esc}{Esc}");
+  auto first = RunProgram(folder, "{Enter}ACME{Esc}Y{Enter}{Esc}");
   EXPECT_FALSE(folder.Exists("MXVARCNM.DAT"));
   EXPECT_NE(TitleRow(first.screens.at(first.screens.size() - 2)).find("═[  ]═"), std::string::npos);
 
@@ -78,7 +78,8 @@ TEST(ShellScenario, CompanyNameFromTheMainMenuSavesOnF10AndNotOnEsc) {
   DataFolder folder;
   folder.Write("MXVARCNM.DAT", kCompanyFile);
 
-  for (const char* leave : {"{Esc}", "{F4}", "{F8}"}) {
+  // F4 has no use on this form: the Esc after it leaves.
+  for (const char* leave : {"{Esc}Y{Enter}", "{F4}{Esc}Y{Enter}", "{F8}Y{Enter}"}) {
     auto abandoned = RunProgram(folder, std::string("{Enter}5Other Name") + leave + "{Esc}");
     EXPECT_EQ(folder.Read("MXVARCNM.DAT"), kCompanyFile) << leave;
     const std::string& again = abandoned.screens.at(abandoned.screens.size() - 2);
