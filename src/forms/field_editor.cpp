@@ -155,7 +155,9 @@ void PointKey(Edit& edit) {
     edit.typed = true;
     const std::string& text = form_state.field_text;
     const std::string tail = text.substr(edit.point_pos - 1);
-    const std::string carried = pos == 1 ? std::string("0") : text.substr(0, pos - 1);
+    // A full integer part has its cursor on its last digit, which is carried too.
+    const int typed = form_state.at_end ? pos : pos - 1;
+    const std::string carried = typed == 0 ? std::string("0") : text.substr(0, typed);
     form_state.field_text = carried + tail;
     FormatField();
     // A minus typed before a zero integer part ("-" or "-0", decimals still 00) would read as 0
@@ -166,6 +168,7 @@ void PointKey(Edit& edit) {
       DrawField();
     }
     SetPos(edit.point_pos + 1);
+    form_state.at_end = false;
     if (form_state.cursor_pos <= Length()) PlaceCursor();
   } else {
     platform().speaker->Beep();

@@ -19,7 +19,7 @@ const std::unordered_map<std::string, Key>& NamedKeys() {
       {"PgDn", keys::kPgDn},         {"Ins", keys::kIns},           {"Del", keys::kDel},
       {"CtrlLeft", keys::kCtrlLeft}, {"CtrlRight", keys::kCtrlRight},
       {"CtrlHome", keys::kCtrlHome}, {"CtrlEnd", keys::kCtrlEnd},   {"CtrlPgUp", keys::kCtrlPgUp},
-      {"CtrlPgDn", keys::kCtrlPgDn}, {"LBrace", "{"},
+      {"CtrlPgDn", keys::kCtrlPgDn}, {"LBrace", "{"},          {"Unknown", keys::kUnknownCharacter},
       {"F1", keys::FunctionKey(1)},  {"F2", keys::FunctionKey(2)},  {"F3", keys::FunctionKey(3)},
       {"F4", keys::FunctionKey(4)},  {"F5", keys::FunctionKey(5)},  {"F6", keys::FunctionKey(6)},
       {"F7", keys::FunctionKey(7)},  {"F8", keys::FunctionKey(8)},  {"F9", keys::FunctionKey(9)},

@@ -18,7 +18,8 @@ struct ScriptedKey {
 
 // Parses a key script: plain characters are keys; {Enter} {Esc} {Tab} {BS} {ShiftTab} {Up}
 // {Down} {Left} {Right} {Home} {End} {PgUp} {PgDn} {Ins} {Del} {CtrlLeft} {CtrlRight}
-// {CtrlHome} {CtrlEnd} {CtrlPgUp} {CtrlPgDn} {F1}..{F10} {LBrace} name keys; {ahead} marks the
+// {CtrlHome} {CtrlEnd} {CtrlPgUp} {CtrlPgDn} {F1}..{F10} {LBrace} {Unknown} (a character code
+// page 437 lacks) name keys; {ahead} marks the
 // next key as typed ahead. An unknown name is an error (std::invalid_argument).
 std::vector<ScriptedKey> ParseKeyScript(std::string_view script);
 

@@ -43,6 +43,8 @@ TEST_F(FieldEditorTest, NumbersAreTypedFromTheCursorAndCutThereByEnter) {
       {"-.5{Enter}", -0.5, "     -0.50", 0},
       {"{Enter}", 12.5, "     12.50", 0},  // unchanged: reformatted, value kept
       {"{Right}{Right}{Right}{Right}{Right}{Del}{Del}{Enter}", 0, "      0.00", 0},  // emptied
+      // The integer part full: the point carries all seven digits; a comma is grouping.
+      {"1,234,567.89{Enter}", 1234567.89, "1234567.89", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -195,6 +197,19 @@ TEST_F(FieldEditorTest, KeysOutsideTheTableAndThePrintableRangeAreIgnored) {
   Abandon(1, "\x01\x7f{Ins}{Ins}Z");
   EXPECT_EQ(AtWait(3).cursor_col, 26);
   EXPECT_EQ(company_form_values.lines[1], "Zcme");
+}
+
+// Code page 437 letters are typed like any other ("!" gives their capitals); a character the
+// code page lacks gets the short tone and changes nothing.
+TEST_F(FieldEditorTest, CodePageLettersAreTypedAndOthersGetTheShortTone) {
+  company_form_values.lines[1] = "Acme";
+  Abandon(1, "M\x81l{Unknown}ler \xA4");
+  EXPECT_EQ(company_form_values.lines[1], "M\x81ller \xA4");
+  EXPECT_EQ(TonesAt(1300), 1);
+  WriteText(account_file.record_buffer, account_offset::kName, 35, "Smith");
+  WriteText(account_file.record_buffer, account_offset::kLabelFlag, 1, "Y");
+  Abandon(3, "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}\x81");  // the label mark: Y or N only
+  EXPECT_EQ(account_form_values.label_flag, "Y");
 }
 
 }  // namespace
