@@ -1,6 +1,8 @@
 #include "shell/record_line.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 
 #include "ui/number_text.h"
 
@@ -51,6 +53,13 @@ std::string QuotedField(std::string_view text) {
 std::string NumberField(double value) {
   std::string text = StandardNumberText(value);
   if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  // Sixteen digits do not always read back as the same number (near the largest double they
+  // read as out of range); seventeen always do.
+  if (std::isfinite(value) && TextToNumber(text) != value) {
+    char exact[32];
+    std::snprintf(exact, sizeof exact, "%.17G", value);
+    text = exact;
+  }
   return text;
 }
 

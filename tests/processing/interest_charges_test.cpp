@@ -224,5 +224,46 @@ TEST_F(InterestChargesTest, AfterwardsProcessChargesAsksForTheReportAgain) {
   EXPECT_EQ(Charges(), "A250:2.50 ");  // still pending after the default "N"
 }
 
+// A rate outside 0 to 1 is refused where it was typed and asked for again; nothing is stored
+// from it, so no charge can be infinite or a credit.
+TEST_F(InterestChargesTest, ARateOutsideNoneToAllIsRefusedAndAskedAgain) {
+  AddAccount(Overdue("A250", 0, 0, 250));
+  for (const char* rate : {"1E308", "-.01", "1.5"}) {
+    SCOPED_TRACE(rate);
+    status_flags.interest_rate = 0.01;
+    WriteStatusFile();
+    Run(std::string("Y{Enter}") + rate + "{Enter}{Esc}");
+    const Screen* refused = ShownWith(13, 23, " RATE MUST BE FROM 0 TO 1");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->cursor_row, 12);  // asked again
+    EXPECT_EQ(Charges(), "");
+    EXPECT_EQ(StatusFileText(), "\"Y\",\"Y\",\"N\",\"N\",.01\r\n");
+  }
+  Run("Y{Enter}1E308{Enter}.015{Enter}{Enter}");  // corrected: the run goes on
+  EXPECT_EQ(Charges(), "A250:3.75 ");
+}
+
+// An interest no amount field can show (or an overdue amount that is not finite) stops the run
+// before anything is created, naming the account.
+TEST_F(InterestChargesTest, AnInterestTooLargeForTheFieldsCreatesNothing) {
+  AddAccount(Overdue("A250", 0, 0, 250));
+  AddAccount(Overdue("B999", 90000000, 90000000, 90000000));
+  Run("Y{Enter}.5{Enter}Y{Enter}{Enter} ");
+  EXPECT_NE(ShownWith(18, 25, "INTEREST TOO LARGE FOR ACCOUNT B999"), nullptr);
+  EXPECT_EQ(Charges(), "");
+  EXPECT_EQ(StatusFileText(), "\"Y\",\"Y\",\"N\",\"N\",.5\r\n");  // only the rate kept
+}
+
+// The date is a real date, MM-DD-YY or MM-DD-YYYY, and is stored as MM-DD-YY.
+TEST_F(InterestChargesTest, TheDateIsARealDateStoredShort) {
+  AddAccount(Overdue("A250", 0, 0, 250));
+  Run("Y{Enter}{Enter}" + std::string(8, '\b') + "02-30-26{Enter}" + std::string(8, '\b') +
+      "12-31-2026{Enter}");
+  EXPECT_NE(ShownWith(19, 23, "Invalid DAY in date entered."), nullptr);
+  const std::vector<TransactionValues> charges = Transactions();
+  ASSERT_EQ(charges.size(), 1u);
+  EXPECT_EQ(charges[0].date, "12-31-26");
+}
+
 }  // namespace
 }  // namespace mxv::test

@@ -67,6 +67,28 @@ TEST_F(SettingsFilesTest, AStatusFileIsReadInFileOrderAndLeftAsItWas) {
   EXPECT_EQ(folder.Read("MXVARSTA.DAT"), "\"N\",\"N\",\"Y\",\"N\",.015\r\n");
 }
 
+// Whatever rate the writer writes, large ones in exponent form included, is read back as it was.
+TEST_F(SettingsFilesTest, EveryRateWrittenIsReadBack) {
+  for (double rate : {0.01, 1e16, 1.5e20, -2.5e17, 1e308, 1.7976931348623157e308, 0.0125,
+                      1234567890123456.0}) {
+    status_flags = StatusFlags{"Y", "N", "Y", "N", rate};
+    WriteStatusFile();
+    const std::optional<std::string> written = folder.Read("MXVARSTA.DAT");
+    status_flags = StatusFlags{};
+    ReadStatusFile();
+    EXPECT_EQ(status_flags.interest_rate, rate) << written.value_or("");
+    EXPECT_EQ(status_flags.charges_report_printed, "Y") << written.value_or("");
+    EXPECT_EQ(folder.Read("MXVARSTA.DAT"), written);  // not replaced by the defaults
+  }
+  // Exponents as other writers put them; an exponent without digits is no number.
+  folder.Write("MXVARSTA.DAT", "\"Y\",\"Y\",\"Y\",\"Y\",2e-3\r\n");
+  ReadStatusFile();
+  EXPECT_EQ(status_flags.interest_rate, 0.002);
+  folder.Write("MXVARSTA.DAT", "\"Y\",\"Y\",\"Y\",\"Y\",1E+\r\n");
+  ReadStatusFile();
+  EXPECT_EQ(folder.Read("MXVARSTA.DAT"), kDefaultStatusLine);
+}
+
 TEST_F(SettingsFilesTest, AStatusFileWithOneFieldALineIsRead) {
   folder.Write("MXVARSTA.DAT", "\"Y\"\r\n\"Y\"\r\n\"N\"\r\n\"Y\"\r\n.02\r\n");
   ReadStatusFile();
