@@ -22,15 +22,15 @@ FieldDef F(int row, int column, int length, char type, std::string picture, int 
 }
 
 ScreenForm Form(int number, std::string base_name, std::vector<FieldDef> fields,
-               std::vector<int> ending_function_keys = {10}) {
+               std::vector<int> leaving_function_keys = {}) {
   const int count = static_cast<int>(fields.size());
   return ScreenForm{number,           std::move(base_name), count, 0, 0, std::move(fields),
-                    std::move(ending_function_keys)};
+                    std::move(leaving_function_keys)};
 }
 
 // The change forms' key lines: F4 deletes, F6 goes on to the next record.
-const std::vector<int> kDeleteAndSave = {4, 10};
-const std::vector<int> kDeleteNextAndSave = {4, 6, 10};
+const std::vector<int> kDelete = {4};
+const std::vector<int> kDeleteAndNext = {4, 6};
 
 // Fields 1-10 of the two account forms.
 std::vector<FieldDef> AccountFields() {
@@ -80,7 +80,7 @@ std::array<ScreenForm, kFormCount> BuildForms() {
                       F(21, 41, 10, 'B', "#######.##", 0, 7, "@C", no, no, no),
                       F(21, 54, 11, 'B', "########.##", 2, 0, "", yes, no, no),
                   }),
-           kDeleteAndSave),
+           kDelete),
       Form(4, "MXVHGIN",
            {
                F(4, 40, 12, 'S', AllX(12), 2, 0, "", yes, no, no),
@@ -113,7 +113,7 @@ std::array<ScreenForm, kFormCount> BuildForms() {
                F(20, 24, 42, 'S', AllX(42), 0, 7, "", no, no, no),
                F(20, 69, 10, 'B', "#######.##", 6, 0, "", yes, yes, no),
            },
-           kDeleteNextAndSave),
+           kDeleteAndNext),
       Form(6, "MXVPDIN",
            {
                F(4, 40, 12, 'S', AllX(12), 3, 0, "", yes, no, no),
@@ -139,7 +139,7 @@ std::array<ScreenForm, kFormCount> BuildForms() {
                F(16, 24, 42, 'S', AllX(42), 0, 7, "", no, no, no),
                F(16, 69, 10, 'B', "#######.##", 0, 7, "", yes, no, no),
            },
-           kDeleteNextAndSave),
+           kDeleteAndNext),
   };
 }
 

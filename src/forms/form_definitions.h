@@ -32,8 +32,9 @@ struct ScreenForm {
   int background = 0;
   int border = 0;
   std::vector<FieldDef> fields;  // fields[0] is field 1
-  // The function keys that end the form, as listed in its key line (F10 saves on every form).
-  std::vector<int> ending_function_keys = {10};
+  // Besides Esc and F8, the function keys of the key line that leave the form unchecked, for
+  // the caller to act on (F4 deletes, F6 goes to the next record); F10 saves on every form.
+  std::vector<int> leaving_function_keys;
 };
 
 // The definition of form 1-7 (std::out_of_range for any other number).

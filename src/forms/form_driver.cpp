@@ -92,6 +92,14 @@ bool ConfirmDiscard() {
   return discard;
 }
 
+// Esc and F8, and the form's own leaving keys: the form ends unchecked and nothing is saved.
+bool LeavesForm(int form, const Key& key) {
+  if (key == keys::kEsc || key == keys::kF8) return true;
+  for (int n : FormDefinition(form).leaving_function_keys)
+    if (key == keys::FunctionKey(n)) return true;
+  return false;
+}
+
 void DrawNote() {
   const FormNote& note = form_state.note;
   if (note.row != 0) screen().PutText(note.row, note.column, note.text, static_cast<std::uint8_t>(note.attr));
@@ -116,7 +124,7 @@ void FormLoop(int form, bool load_values) {
   s.exit_requested = false;
   while (!s.exit_requested && any_enterable) {
     EditField(form, s.current_field);
-    if (s.last_key == keys::kEsc || s.last_key == keys::kF8) {
+    if (LeavesForm(form, s.last_key)) {
       if (!s.form_changed || ConfirmDiscard()) return;
       s.last_key.clear();  // back to the field, its typing kept
       continue;

@@ -10,7 +10,9 @@ namespace mxv {
 void InitForms();
 
 // Runs form 1-7 with its values freshly loaded; returns the key that ended it (also in
-// form_state.last_key): Esc or F8 abandoned, any other key means every field passed.
+// form_state.last_key): Esc or F8 abandoned, F4 or F6 of a change form left it unchecked (after
+// "DISCARD CHANGES?" when something was typed, as for Esc), any other key means every field
+// passed.
 Key RunForm(int form);
 
 // Runs form 1-7 again with its values as they stand (after a question the caller asked when the

@@ -1,6 +1,5 @@
 #include "forms/form_navigation.h"
 
-#include "forms/form_definitions.h"
 #include "forms/form_state.h"
 #include "platform/key_names.h"
 
@@ -44,12 +43,6 @@ int FunctionKeyNumber(const Key& key) {
   return 0;
 }
 
-// The function keys the form's key line lists end it (F8 abandons it before any move is made).
-bool EndsForm(int function_key) {
-  for (int n : FormDefinition(form_state.current_form).ending_function_keys)
-    if (n == function_key) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -127,9 +120,11 @@ void NavigateByKey() {
   } else if (key == kCtrlPgDn || key == kCtrlEnd) {
     s.current_field = s.field_count;
     s.last_key = kLeft;
-  } else if (const int function_key = FunctionKeyNumber(key)) {
-    // A function key the form does not list has no use here: the same field is edited again.
-    if (EndsForm(function_key)) s.exit_requested = true;
+  } else if (key == kF10) {
+    s.exit_requested = true;
+  } else if (FunctionKeyNumber(key) != 0) {
+    // A function key the form's key line does not list has no use here (those that leave the
+    // form never come here): the same field is edited again.
   } else {
     ++s.current_field;  // Enter, and every other key
   }

@@ -123,7 +123,7 @@ TEST_P(AccountFormLeftTest, WritesNothing) {
 INSTANTIATE_TEST_SUITE_P(AccountEntries, AccountFormLeftTest,
                          testing::Values(LeaveCase{"{Esc}Y{Enter}", true},
                                          LeaveCase{"{F8}Y{Enter}", true},
-                                         LeaveCase{"{F4}N{Enter}", true},
+                                         LeaveCase{"{F4}Y{Enter}N{Enter}", true},  // typing discarded, then not deleted
                                          LeaveCase{"{Esc}Y{Enter}", false},
                                          LeaveCase{"{F8}Y{Enter}", false},
                                          // F4 has no use on the new-account form

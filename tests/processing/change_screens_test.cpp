@@ -178,7 +178,7 @@ TEST_F(ChangeScreensTest, ARecordOfAnyOtherTypeShowsOnBothScreens) {
 
 TEST_F(ChangeScreensTest, LeavingWithEscOrF8OrARefusedDeleteWritesNothing) {
   const std::string status_before = StatusFileText();
-  for (const char* keys : {"{Esc}Y{Enter}", "{F8}Y{Enter}", "{F4}N{Enter}"}) {
+  for (const char* keys : {"{Esc}Y{Enter}", "{F8}Y{Enter}", "{F4}Y{Enter}N{Enter}"}) {
     SCOPED_TRACE(keys);
     Keys(std::string("A100{Enter}99") + keys + "{Esc}");
     ChargeChanges();

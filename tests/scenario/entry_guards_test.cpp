@@ -155,5 +155,43 @@ TEST_F(EntryGuardsScenario, AFailedFlagWriteStoresNoRecord) {
   }
 }
 
+// Records of the kinds these screens no longer make (a charge of 0.00, a date that is no date,
+// flags written in lower case) open, can be walked through and looked at, and stay exactly as
+// they were; their dump loads back.
+TEST_F(EntryGuardsScenario, RecordsWrittenBeforeStillOpenAndDumpTheSame) {
+  const std::string mxvfile = std::string(MXV_BUILD_DIR) + "/mxvfile";
+  folder_.Write("accounts.csv",
+                "account_no,name,address_1,address_2,address_3,phone,comments,period_charges,"
+                "balance_30,balance_60,balance_90,period_payments,tax_code,label_flag,"
+                "interest_flag\r\n"
+                "A100,Smith Hardware,,,,,,0,12.5,0,0,0,07,n,y\r\n");
+  folder_.Write("pending.csv",
+                "account_no,name,date,reference,description,amount,type,tax_amount,other_amount,"
+                "tax_code\r\n"
+                "A100,Smith Hardware,SOON,,Interest,0,C,0,0,07\r\n"
+                "A100,Smith Hardware,12-01-26,CHK1,Payment,0,P,0,0,07\r\n");
+  ASSERT_EQ(RunCommand({mxvfile, "load", "MXVARACT.DAT", "accounts.csv"}, folder_.path()), 0);
+  ASSERT_EQ(RunCommand({mxvfile, "load", "MXVARTRN.DAT", "pending.csv"}, folder_.path()), 0);
+  const std::string accounts = DumpRecordFile(folder_, "MXVARACT.DAT");
+  const std::string pending = DumpRecordFile(folder_, "MXVARTRN.DAT");
+
+  RunResult run = RunProgram(folder_, "{Enter}31A100{Enter}{Esc}{Esc}4"
+                                      "12A100{Enter}{F6} {Esc}6"
+                                      "22A100{Enter}{Esc}{Esc}5{Esc}");
+  EXPECT_EQ(run.exit_status, 0) << run.FinalScreen();
+  EXPECT_FALSE(ScreensWith(run, 2, "CHARGE CHANGES").empty());
+  EXPECT_FALSE(ScreensWith(run, 2, "PAYMENT CHANGES").empty());
+  EXPECT_EQ(DumpRecordFile(folder_, "MXVARACT.DAT"), accounts);
+  EXPECT_EQ(DumpRecordFile(folder_, "MXVARTRN.DAT"), pending);
+
+  DataFolder copy;
+  copy.Write("accounts.csv", accounts);
+  copy.Write("pending.csv", pending);
+  ASSERT_EQ(RunCommand({mxvfile, "load", "MXVARACT.DAT", "accounts.csv"}, copy.path()), 0);
+  ASSERT_EQ(RunCommand({mxvfile, "load", "MXVARTRN.DAT", "pending.csv"}, copy.path()), 0);
+  EXPECT_EQ(DumpRecordFile(copy, "MXVARACT.DAT"), accounts);
+  EXPECT_EQ(DumpRecordFile(copy, "MXVARTRN.DAT"), pending);
+}
+
 }  // namespace
 }  // namespace mxv::test
