@@ -206,8 +206,8 @@ TEST_F(FieldEditorTest, CodePageLettersAreTypedAndOthersGetTheShortTone) {
   Abandon(1, "M\x81l{Unknown}ler \xA4");
   EXPECT_EQ(company_form_values.lines[1], "M\x81ller \xA4");
   EXPECT_EQ(TonesAt(1300), 1);
-  WriteText(account_file.record_buffer, account_offset::kName, 35, "Smith");
-  WriteText(account_file.record_buffer, account_offset::kLabelFlag, 1, "Y");
+  WriteField(account_file.record_buffer, &AccountValues::name, "Smith");
+  WriteField(account_file.record_buffer, &AccountValues::label_flag, "Y");
   Abandon(3, "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}\x81");  // the label mark: Y or N only
   EXPECT_EQ(account_form_values.label_flag, "Y");
 }
