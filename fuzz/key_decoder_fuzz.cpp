@@ -10,11 +10,11 @@
 namespace {
 
 // The scan codes of the extended keys the decoder may give: Ctrl-@, Shift-Tab, F1-F10, the
-// cursor block, the Ctrl forms, F11 and F12.
+// cursor block, the Ctrl forms, F11, F12 and the stand-in for a character code page 437 lacks.
 bool KnownScanCode(unsigned char code) {
   static const std::set<int> codes = {3, 15, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 71, 72, 73,
                                       75, 77, 79, 80, 81, 82, 83, 115, 116, 117, 118, 119, 132,
-                                      133, 134};
+                                      133, 134, 255};
   return codes.count(code) != 0;
 }
 
