@@ -43,8 +43,7 @@ std::FILE* TemporaryFile() {
 
 KeyOrderedRecords::KeyOrderedRecords(std::size_t record_length, std::size_t key_length,
                                      std::size_t memory_bytes)
-    : record_length_(record_length),
-      key_length_(key_length),
+    : key_length_(key_length),
       entry_length_(kNumberLength + record_length),
       chunk_capacity_(std::max<std::size_t>(1, memory_bytes / (entry_length_ + sizeof(std::uint32_t)))) {}
 

@@ -39,7 +39,6 @@ class KeyOrderedRecords {
   void SpillChunk();
   void MergeRuns(const Visit& visit);
 
-  std::size_t record_length_;
   std::size_t key_length_;
   std::size_t entry_length_;  // the number, then the record
   std::size_t chunk_capacity_;
