@@ -6,6 +6,7 @@
 #include "forms/field_format.h"
 #include "forms/field_picture.h"
 #include "forms/field_values.h"
+#include "forms/form_help.h"
 #include "forms/form_state.h"
 #include "forms/key_table.h"
 #include "forms/message_row.h"
@@ -318,7 +319,7 @@ void EditField(int form, int field) {
   PlaceCursor();
 
   while (!edit.done) {
-    const Key key = platform().keyboard->ReadKey();
+    const Key key = ReadFormKey();
     form_state.last_key = key;
     if (form_state.message_shown) {
       ClearMessageRow();

@@ -5,6 +5,8 @@
 #include "platform/cp437.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "ui/help_window.h"
+#include "ui/menu_note.h"
 #include "ui/window_stack.h"
 
 namespace mxv {
@@ -58,6 +60,16 @@ struct MenuView {
   }
 };
 
+// The menu's keys and the item the bar is on.
+HelpText MenuHelp(const MenuParameters& m) {
+  std::string item = m.menu_items[m.choice];
+  item.erase(item.find_last_not_of(' ') + 1);
+  return {"HELP",
+          {"UP, DOWN   move the bar", "ENTER      choose the item under the bar",
+           "1 - 9      choose that item at once", "ESC        back (the last item)", "",
+           "Under the bar: " + item}};
+}
+
 }  // namespace
 
 void MenuSelect() {
@@ -73,10 +85,12 @@ void MenuSelect() {
   }
   if (m.choice == 0) m.choice = m.default_item == 0 ? 1 : m.default_item;
   view.WrapChoice();  // a first choice outside the menu starts at its nearer end
+  ShowMenuNote();
 
   for (;;) {
     view.Highlight(m.choice);
-    const Key key = platform().keyboard->ReadKey();
+    const Key key = ReadKeyOfferingHelp([&] { return MenuHelp(m); });
+    ClearMenuNote();
     // An extended key counts as character 0; its second byte says which key it was.
     const auto code = static_cast<unsigned char>(key[0]);
     const bool extended = code == 0 && key.size() > 1;

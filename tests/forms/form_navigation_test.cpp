@@ -58,7 +58,7 @@ TEST_F(ChargeEntryNavigationTest, EachKeyLandsOnItsField) {
       {"{CtrlEnd}{Down}", 21, 24},        // nothing below the bottom row
       {"{ShiftTab}", 16, 10},             // nothing before the first field
       {"{CtrlEnd}{Tab}", 21, 24},         // nothing after the last
-      {"{F1}", 16, 10},
+      {"{F1}x", 16, 10},  // the help window takes the key that closes it
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -72,7 +72,7 @@ TEST_F(ChargeEntryNavigationTest, DoingNothingEditsTheSameFieldAgain) {
   EXPECT_EQ(transaction_form_values.description, "y");
   Abandon(4, "{ShiftTab}5{Enter}");
   EXPECT_DOUBLE_EQ(transaction_form_values.amount, 5);
-  Abandon(4, "{F1}6{Enter}");
+  Abandon(4, "{F1}{Esc}6{Enter}");  // the help window takes the key that closes it
   EXPECT_DOUBLE_EQ(transaction_form_values.amount, 6);
   Abandon(4, "{F2}{F3}{F5}{F7}{F9}7{Enter}");  // not in the key line: the same field again
   EXPECT_DOUBLE_EQ(transaction_form_values.amount, 7);

@@ -95,7 +95,7 @@ TEST_F(MenuTest, HotKeyChoosesAtOnceAndUnknownKeysAreIgnoredSilently) {
 
   menu_parameters.choice = 0;
   h.display.snapshots.clear();
-  EXPECT_EQ(Run("9x{F1}{Tab}{Enter}"), 1);
+  EXPECT_EQ(Run("9x{F9}{Tab}{Enter}"), 1);
   EXPECT_EQ(HighlightAtEachKey(), (std::vector<int>{1, 1, 1, 1, 1}));
   EXPECT_TRUE(h.speaker.tones.empty());
   EXPECT_EQ(h.speaker.beeps, 0);
