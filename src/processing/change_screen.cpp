@@ -7,6 +7,7 @@
 #include "forms/message_row.h"
 #include "platform/key_names.h"
 #include "processing/entry_helpers.h"
+#include "processing/pending_list.h"
 #include "processing/report_printed_flag.h"
 #include "records/account_file.h"
 #include "records/record_manager.h"
@@ -84,13 +85,32 @@ FormEnd RunOnRecord(const ChangeScreen& change, const std::string& asked) {
 
 }  // namespace
 
+ChangeOutcome ChangeFromCurrent(const ChangeScreen& change, const std::string& asked) {
+  FormEnd end = RunOnRecord(change, asked);
+  while (end == FormEnd::kNext) {
+    ReadNextTransaction();
+    if (!SkipPassedOver(change.passed_over)) {
+      ShowAccountNotFound();
+      return ChangeOutcome::kLeft;
+    }
+    end = RunOnRecord(change, asked);
+  }
+  if (end == FormEnd::kDelete && AskDeleteRecord()) {
+    TransactionCall(kOpDelete);
+    return ChangeOutcome::kDeleted;
+  }
+  if (end != FormEnd::kSave) return ChangeOutcome::kLeft;
+  UpdateTransaction(change);
+  return ChangeOutcome::kSaved;
+}
+
 void RunChangeScreen(const ChangeScreen& change) {
   std::string message;
   for (;;) {
     ShowTitleBar(change.title);
     if (!message.empty()) ShowMessage(25, 1, message);
     message.clear();
-    const std::string answer = AskAccountNumber();
+    const std::string answer = AskAccountOfferingPending(change);
     if (answer == "!") return;
     const std::size_t width = FieldOf(&TransactionValues::account_no).width;
     const std::string key = (answer + std::string(width, ' ')).substr(0, width);
@@ -101,19 +121,7 @@ void RunChangeScreen(const ChangeScreen& change) {
         ShowAccountNotFound();
       continue;
     }
-    FormEnd end = RunOnRecord(change, key);
-    while (end == FormEnd::kNext) {
-      ReadNextTransaction();
-      if (!SkipPassedOver(change.passed_over)) {
-        ShowAccountNotFound();
-        break;
-      }
-      end = RunOnRecord(change, key);
-    }
-    if (end == FormEnd::kDelete && AskDeleteRecord()) {
-      TransactionCall(kOpDelete);
-    } else if (end == FormEnd::kSave) {
-      UpdateTransaction(change);
+    if (ChangeFromCurrent(change, key) == ChangeOutcome::kSaved) {
       change.after_save();
       return;
     }

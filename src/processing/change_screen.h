@@ -28,4 +28,13 @@ struct ChangeScreen {
 // on Esc at the prompt (or when the entry screen after a save returns).
 void RunChangeScreen(const ChangeScreen& change);
 
+// What became of the transactions a change screen showed.
+enum class ChangeOutcome { kLeft, kDeleted, kSaved };
+
+// From the transaction just read, one of the screen's type: the form on it and on those F6 walks
+// on to (the account box naming asked, the account number asked for, once the walk has left
+// it), the not-found box when the walk finds none, then the deletion or the save (the report
+// marked not printed first) that the form's ending key asks for.
+ChangeOutcome ChangeFromCurrent(const ChangeScreen& change, const std::string& asked);
+
 }  // namespace mxv

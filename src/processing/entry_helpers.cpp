@@ -5,6 +5,7 @@
 #include "forms/form_values.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "processing/customer_pick_list.h"
 #include "ui/input_field.h"
 #include "ui/text_attr.h"
 #include "ui/window_stack.h"
@@ -47,6 +48,8 @@ std::string AskAccountNumber() {
   screen().SetColours(15, 5);
   PrintAt(15, 34, "ESC = CANCEL");
   PrintAt(13, 22, " Account No.  ");
+  const OfferCustomerList pick_list;
+  const PromptPurpose purpose("ACCOUNT NO.: the customer's number, up to 12 letters or digits.");
   return InputField("", 13, 36, 12, kInputUpper);
 }
 

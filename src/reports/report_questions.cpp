@@ -1,6 +1,7 @@
 #include "reports/report_questions.h"
 
 #include "platform/screen.h"
+#include "processing/customer_pick_list.h"
 #include "records/account_file.h"
 #include "records/record_manager.h"
 #include "shell/start_up.h"
@@ -45,6 +46,8 @@ std::string AskBeginningAccount(const std::string& default_account) {
   // The label ends before the reply's first column, so the reply never covers its "No. ".
   screen().PutText(7, 25, "Beginning Account No. ", TextAttr(15, 2));
   // Account numbers are kept in upper case, so the reply is too.
+  const OfferCustomerList pick_list;
+  const PromptPurpose purpose("The account the report begins at; those before it are left out.");
   std::string reply = InputField(default_account, 7, 47, 12, kInputUpper);
   if (reply != "!") beginning_account = reply;
   return reply;
