@@ -93,8 +93,9 @@ int main(int argc, char** argv) {
   mxv::today = "12-22-2026";
   mxv::status_flags.charges_report_printed = "Y";
   mxv::status_flags.payments_report_printed = "Y";
-  // Interest charges: yes, the stored rate, today's date.
-  headless.keyboard.Add("Y{Enter}{Enter}{Enter}");
+  // A key for each posting's total box; interest charges: yes, the stored rate, today's date,
+  // and a key for its total.
+  headless.keyboard.Add("  Y{Enter}{Enter}{Enter} ");
 
   const double all = static_cast<double>(accounts + 2 * pending);
   const Phase fill = Measure([&] { Fill(accounts, pending); });

@@ -11,6 +11,7 @@
 #include "processing/new_transaction.h"
 #include "processing/progress_box.h"
 #include "processing/record_batch.h"
+#include "processing/run_total_box.h"
 #include "processing/report_printed_flag.h"
 #include "processing/short_date.h"
 #include "records/account_file.h"
@@ -18,6 +19,7 @@
 #include "records/transaction_file.h"
 #include "shell/settings_files.h"
 #include "shell/start_up.h"
+#include "ui/grouped_number.h"
 #include "ui/input_field.h"
 #include "ui/number_text.h"
 #include "ui/text_attr.h"
@@ -120,12 +122,19 @@ void InsertInterestCharge(const std::string& date, double interest) {
 
 // One interest charge per account with the interest mark and at least 1.00 overdue, as one
 // batch: the run creates all of its charges or none. An interest that no amount field can hold
-// stops the run with nothing created; the answer is then that account's number, else "".
-std::string CreateCharges(double rate, const std::string& date) {
+// stops the run with nothing created; the answer is then that account's number, else "" with
+// what the run created, and for how much, in done.
+std::string CreateCharges(double rate, const std::string& date, RunTotal& done) {
+  long long created = 0;
+  double total = 0;
+  const auto summarise = [&] {
+    done = {{"CREATED " + CountOf(created, "INTEREST CHARGE") + "  TOTAL " + GroupedAmount(total)}};
+  };
   RecordBatch batch;
   AccountCall(kOpGetFirst);
   if (record_status != 0) {
     batch.Commit();
+    summarise();
     return "";
   }
   ShowProgressBox(17, 23, 5, 50, 19, 26, "CREATING INTEREST CHARGES...");
@@ -139,6 +148,8 @@ std::string CreateCharges(double rate, const std::string& date) {
         const double interest = InterestOf(rate, overdue);
         if (!IsStorableAmount(interest)) return account.account_no;  // rolled back
         InsertInterestCharge(date, interest);
+        ++created;
+        total += interest;
       }
     }
     SetAccountKey(account.account_no);
@@ -147,6 +158,7 @@ std::string CreateCharges(double rate, const std::string& date) {
   // Before the commit, so that no stop in between leaves new charges behind a "Y".
   MarkReportNotPrinted(status_flags.charges_report_printed);
   batch.Commit();
+  summarise();
   screen().SetColours(7, 0);
   screen().Clear();
   return "";
@@ -176,8 +188,15 @@ void CreateInterestCharges() {
   }
   std::string date;
   if (!AskDate(date)) return;
-  const std::string too_large = CreateCharges(rate, date);
-  if (!too_large.empty()) ShowInterestTooLarge(too_large);
+  RunTotal done;
+  const std::string too_large = CreateCharges(rate, date, done);
+  if (!too_large.empty()) {
+    ShowInterestTooLarge(too_large);
+    return;
+  }
+  ShowRunTotal(done);
+  screen().SetColours(7, 0);
+  screen().Clear();
 }
 
 }  // namespace mxv

@@ -6,12 +6,14 @@
 #include "processing/entry_helpers.h"
 #include "processing/progress_box.h"
 #include "processing/record_batch.h"
+#include "processing/run_total_box.h"
 #include "records/account_file.h"
 #include "records/period_file.h"
 #include "records/record_manager.h"
 #include "records/record_pack.h"
 #include "records/transaction_file.h"
 #include "shell/settings_files.h"
+#include "ui/grouped_number.h"
 
 namespace mxv {
 
@@ -22,6 +24,7 @@ struct PostingKind {
   const std::string& report_printed;  // the flag of the report that lists the pending records
   const char* box_text;
   const char* other_type;  // the pending records this run leaves where they are
+  const char* noun;        // what one record is called in the run's total
   // Applies the pending record to the account record just read, changing only its own fields.
   void (*apply)(const TransactionValues& pending);
 };
@@ -47,6 +50,8 @@ void ApplyPayment(const TransactionValues& payment) {
 // Moves every pending record of the kind to the period file and applies it to its account, all
 // as one batch: a run that is stopped part-way leaves every record pending, none half-posted.
 void Post(const PostingKind& kind) {
+  long long posted = 0, unmatched = 0;
+  double total = 0, unmatched_total = 0;
   Screen& s = screen();
   s.SetColours(7, 0);
   s.Clear();
@@ -67,9 +72,15 @@ void Post(const PostingKind& kind) {
         PeriodCall(kOpInsert);
         SetAccountKey(pending.account_no);
         AccountCall(kOpGetEqual);
+        const double amount = pending.amount + pending.tax_amount + pending.other_amount;
+        ++posted;
+        total += amount;
         if (record_status == 0) {
           kind.apply(pending);
           AccountCall(kOpUpdate);
+        } else {
+          ++unmatched;
+          unmatched_total += amount;
         }
         // Moved to the period file whether or not the account exists.
         TransactionCall(kOpDelete);
@@ -79,18 +90,24 @@ void Post(const PostingKind& kind) {
     }
   }
   batch.Commit();
+  RunTotal done{{"POSTED " + CountOf(posted, kind.noun) + "  TOTAL " +
+                 GroupedAmount(total)}};
+  if (unmatched > 0)
+    done.lines.push_back(GroupedCount(unmatched) + " FOR NO ACCOUNT ON FILE (" +
+                         GroupedAmount(unmatched_total) + ")");
+  ShowRunTotal(done);
 }
 
 }  // namespace
 
 void ProcessCharges() {
   Post({status_flags.charges_report_printed, "               PROCESSING CHARGES...               ",
-        "P", ApplyCharge});
+        "P", "CHARGE", ApplyCharge});
 }
 
 void ProcessPayments() {
   Post({status_flags.payments_report_printed, "               PROCESSING PAYMENTS...              ",
-        "C", ApplyPayment});
+        "C", "PAYMENT", ApplyPayment});
 }
 
 void ApplyPaymentToAging(AccountValues& account, double payment) {

@@ -3,6 +3,7 @@
 #include "records/account_file.h"
 #include "reports/account_activity.h"
 #include "reports/print_screens.h"
+#include "reports/printed_note.h"
 #include "reports/report_frame.h"
 #include "reports/report_questions.h"
 
@@ -37,7 +38,8 @@ bool PrintLabelRun() {
 void PrintLabels() {
   if (!PositionAtBeginningAccount()) return;
   if (WaitUntilReady(kCancelLine, kReadyLine, kPrintingLine) == ReadyReply::kCancelled) return;
-  RunPrintJob(PrintLabelRun, "mailing-labels");
+  const PrintedCount count;
+  if (RunPrintJob(PrintLabelRun, "mailing-labels")) count.NoteLabels();
 }
 
 }  // namespace mxv

@@ -4,10 +4,12 @@
 #include "platform/screen.h"
 #include "processing/entry_helpers.h"
 #include "processing/record_batch.h"
+#include "processing/run_total_box.h"
 #include "records/account_file.h"
 #include "records/period_file.h"
 #include "records/record_manager.h"
 #include "shell/settings_files.h"
+#include "ui/grouped_number.h"
 #include "ui/text_attr.h"
 #include "ui/window_stack.h"
 
@@ -35,14 +37,17 @@ void ShowClosingBox() {
 }
 
 // Deletes every period record; Get Next after a Delete goes on with the record that followed.
-void EmptyPeriodFile() {
+long long EmptyPeriodFile() {
+  long long cleared = 0;
   PeriodCall(kOpGetFirst);
   while (record_status == 0) {
+    ++cleared;
     UnpackPeriod();
     PeriodCall(kOpDelete);
     SetPeriodKey(period_file.unpacked.account_no);
     PeriodCall(kOpGetNext);
   }
+  return cleared;
 }
 
 // One period's ageing, in this order; the balance (period charges included) is unchanged.
@@ -55,9 +60,11 @@ void AgeAccount(AccountValues& account) {
 }
 
 // Ages every account through the unpacked values, so the other fields go back unchanged.
-void AgeAccounts() {
+long long AgeAccounts() {
+  long long aged = 0;
   AccountCall(kOpGetFirst);
   while (record_status == 0) {
+    ++aged;
     UnpackAccount();
     AgeAccount(account_file.unpacked);
     PackAccount();
@@ -65,6 +72,7 @@ void AgeAccounts() {
     SetAccountKey(account_file.unpacked.account_no);
     AccountCall(kOpGetNext);
   }
+  return aged;
 }
 
 }  // namespace
@@ -74,20 +82,24 @@ void ResetPeriod() {
   screen().Clear();
   if (!ConfirmedClose()) return;
   ShowClosingBox();
-  ClosePeriod();
+  const ClosedPeriod closed = ClosePeriod();
+  ShowRunTotal({{"CLOSED PERIOD: " + CountOf(closed.accounts_aged, "ACCOUNT") + " AGED",
+                 CountOf(closed.period_records_cleared, "PERIOD RECORD") + " CLEARED"}});
 }
 
-void ClosePeriod() {
+ClosedPeriod ClosePeriod() {
   // One batch: a crash, a kill or a failing write part-way leaves every file as it was, so a
   // second close can never age an account twice.
   RecordBatch batch;
-  EmptyPeriodFile();
-  AgeAccounts();
+  ClosedPeriod closed;
+  closed.period_records_cleared = EmptyPeriodFile();
+  closed.accounts_aged = AgeAccounts();
   batch.Commit();
   // Only now is the period over: its report and statements are still to print for the next.
   status_flags.period_report_printed = "N";
   status_flags.statements_printed = "N";
   WriteStatusFile();
+  return closed;
 }
 
 }  // namespace mxv

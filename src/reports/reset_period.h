@@ -4,14 +4,20 @@
 namespace mxv {
 
 // Period-menu item 5: asks to go on (about an unprinted period report or unprinted statements
-// only when their flag is "N", then always), shows the closing box and runs ClosePeriod. Any
-// reply but "Y" changes nothing.
+// only when their flag is "N", then always), shows the closing box, runs ClosePeriod and says
+// what it did in a box that waits for a key. Any reply but "Y" changes nothing.
 void ResetPeriod();
+
+// What a close did, counted inside its batch.
+struct ClosedPeriod {
+  long long accounts_aged = 0;
+  long long period_records_cleared = 0;
+};
 
 // The close itself, as one batch of the record manager: deletes every period record and ages
 // every account (charges to 30 days, 30 to 60, 60 into 90, period totals to 0). After the
 // commit, period_report_printed and statements_printed go back to "N" and the status file is
 // rewritten. A failure part-way raises IoFailure with every file as before.
-void ClosePeriod();
+ClosedPeriod ClosePeriod();
 
 }  // namespace mxv

@@ -81,6 +81,8 @@ report() {  # report NAME EXPECTED MENU [unpaged]
   check_print "$1" "$2" "${4:-paged}"
   "$3"
 }
+# A run's total box (ROW of its last line), dismissed with a key.
+run_total() { await "$1" 26 "Press any key to continue."; press Space; }
 no_print_left() { check "nothing else printed" "$([[ -e "$print_file" ]] && echo printed || echo none)" "none"; }
 
 # --- 1. The company lines, asked for at the first start -------------------------------------
@@ -234,6 +236,7 @@ press 4
 report charges_report month/charges_report.txt charges_menu
 check_status_file '"Y","N","N","N",.01'
 press 5
+run_total 21
 charges_menu
 press 6; main_menu
 press 2; payments_menu
@@ -241,6 +244,7 @@ press 3
 report payments_report month/payments_report.txt payments_menu
 check_status_file '"Y","Y","N","N",.01'
 press 4
+run_total 21
 payments_menu
 press 5
 stand_up
@@ -266,6 +270,7 @@ check_at "no annual-rate warning at 0.18" 14 23 "$(spaces 30)"
 check_at "the rate shown as typed" 12 62 "0.015  "
 check_at "date offered" 17 49 "$(date +%m-%d-%y)"
 typein 03-31-24; press Enter
+run_total 21
 charges_menu
 press 6
 stand_up
@@ -279,6 +284,7 @@ press 1; charges_menu
 press 5
 await 13 15 "Final report not printed!  Continue anyway?  Y/N  " 13 65
 typein y; press Enter
+run_total 21
 charges_menu
 press 6
 stand_up
@@ -339,6 +345,7 @@ press 4; period_menu
 press 5
 await 13 15 "This will clear the period data!  Continue?  Y/N  " 13 65
 typein Y; press Enter
+run_total 22
 period_menu
 press 8
 stand_up

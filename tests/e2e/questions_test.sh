@@ -129,6 +129,9 @@ question "STATEMENTS NOT PRINTED!!!  Continue anyway?  Y/N  "
 typein y; press Enter
 question "This will clear the period data!  Continue?  Y/N  "
 typein y; press Enter
+await 19 24 "CLOSED PERIOD: 2 ACCOUNTS AGED"
+await 22 26 "Press any key to continue."
+press Space
 await 13 39 "[ PERIOD MENU ]"
 press 8
 await 13 30 "1. Charges Menu"

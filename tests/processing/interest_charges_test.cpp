@@ -30,9 +30,10 @@ class InterestChargesTest : public EntryScreensTest {
     return account;
   }
 
-  void Run(const std::string& keys) {
+  // Runs the dialogue with the keys, and one more for the total box when it creates the charges.
+  void Run(const std::string& keys, bool creates = true) {
     headless_.display.snapshots.clear();
-    Keys(keys);
+    Keys(keys + (creates ? " " : ""));
     CreateInterestCharges();
     EXPECT_EQ(headless_.keyboard.Remaining(), 0u) << "keys left over";
   }
@@ -74,6 +75,7 @@ TEST_F(InterestChargesTest, ChargesEveryMarkedAccountOwingAtLeastOneUnitFromThir
   Run("Y{Enter}{Enter}{Enter}");  // yes, the stored 0.01, today's date
 
   EXPECT_EQ(Charges(), "A100:0.01 A250:2.50 AHALF1:0.12 AHALF2:0.38 ");
+  EXPECT_NE(ShownWith(19, 20, "CREATED 4 INTEREST CHARGES  TOTAL 3.01"), nullptr);
   const std::vector<TransactionValues> charges = Transactions();
   ASSERT_FALSE(charges.empty());
   const TransactionValues& c = charges[0];
@@ -143,7 +145,7 @@ TEST_F(InterestChargesTest, AMonthlyRateOfOneAndAHalfPercentIsNotAboveTheAnnualL
 
 TEST_F(InterestChargesTest, AHigherRateSoundsTheToneShowsTheAnnualRateAndAsksAgain) {
   AddAccount(Overdue("A250", 0, 0, 250));
-  Run("Y{Enter}.02{Enter}N{Enter}");
+  Run("Y{Enter}.02{Enter}N{Enter}", false);
   EXPECT_TRUE(Warned());
   const Screen* asked = ShownWith(15, 23, kSecondQuestion);
   ASSERT_NE(asked, nullptr);
@@ -188,7 +190,7 @@ TEST_F(InterestChargesTest, CancellingCreatesNothingButKeepsARateAlreadyConfirme
     SCOPED_TRACE(cancel.keys);
     status_flags.interest_rate = 0.01;
     WriteStatusFile();
-    Run(cancel.keys);
+    Run(cancel.keys, false);
     EXPECT_EQ(Charges(), "");
     EXPECT_EQ(StatusFileText(), cancel.status_file);
   }
@@ -198,6 +200,7 @@ TEST_F(InterestChargesTest, AnEmptyAccountFileCreatesNothingAndShowsNoBox) {
   Run("Y{Enter}{Enter}{Enter}");
   EXPECT_EQ(Charges(), "");
   EXPECT_EQ(ShownWith(19, 26, "CREATING INTEREST CHARGES..."), nullptr);
+  EXPECT_NE(ShownWith(19, 20, "CREATED 0 INTEREST CHARGES  TOTAL 0.00"), nullptr);
   EXPECT_EQ(StatusFileText(), "\"Y\",\"Y\",\"N\",\"N\",.01\r\n");
 }
 
@@ -218,7 +221,7 @@ TEST_F(InterestChargesTest, AfterwardsProcessChargesAsksForTheReportAgain) {
   Run("Y{Enter}{Enter}{Enter}");
   EXPECT_EQ(status_flags.charges_report_printed, "N");
   headless_.display.snapshots.clear();
-  Keys("{Enter}");
+  Keys("{Enter}");  // the default "N": no posting, so no total box
   ProcessCharges();
   EXPECT_NE(ShownWith(13, 15, "Final report not printed!  Continue anyway?  Y/N  "), nullptr);
   EXPECT_EQ(Charges(), "A250:2.50 ");  // still pending after the default "N"

@@ -93,9 +93,10 @@ class PostingTest : public EntryScreensTest {
     return account;
   }
 
-  void Run(const PostingRun& run, const std::string& keys = "") {
+  // Runs the posting with the keys, and one more for the total box when it posts.
+  void Run(const PostingRun& run, const std::string& keys = "", bool posts = true) {
     headless_.display.snapshots.clear();
-    Keys(keys);
+    Keys(keys + (posts ? " " : ""));
     run.run();
     EXPECT_EQ(headless_.keyboard.Remaining(), 0u) << "keys left over";
   }
@@ -123,6 +124,22 @@ class PostingTest : public EntryScreensTest {
   }
 
   bool BoxShown(const PostingRun& run) const { return ShownWith(13, 15, run.box_text) != nullptr; }
+
+  // The text centred on a row of the total box, without the blanks around it.
+  static std::string Centred(const Screen& shown, int row) {
+    const std::string text = Trimmed(TextAt(shown, row, 15, 50));
+    return text.substr(text.find_first_not_of(' ') == std::string::npos ? text.size()
+                                                                        : text.find_first_not_of(' '));
+  }
+
+  // The run's total as its closing box showed it ("" when it showed none).
+  std::string TotalShown() const {
+    for (const Screen& shown : headless_.display.snapshots)
+      for (int row : {21, 22})
+        if (TextAt(shown, row, 26, 26) == "Press any key to continue.")
+          return Centred(shown, 19);
+    return "";
+  }
 };
 
 TEST_F(PostingTest, ChargeRaisesPeriodChargesByItsTotalAndMovesToThePeriodFile) {
@@ -169,6 +186,7 @@ TEST_F(PostingTest, ChargeRaisesPeriodChargesByItsTotalAndMovesToThePeriodFile) 
   EXPECT_TRUE(BoxShown(kCharges));
   EXPECT_EQ(screen().At(11, 13).ch, 201);  // the box stays until the menu comes back
   EXPECT_EQ(screen().At(11, 13).attr, 95);
+  EXPECT_EQ(TotalShown(), "POSTED 1 CHARGE  TOTAL 107.50");
 }
 
 TEST_F(PostingTest, PaymentIsTakenOffTheOldestMoneyAndItsPeriodCopyHoldsTheWholeAmount) {
@@ -196,6 +214,7 @@ TEST_F(PostingTest, PaymentIsTakenOffTheOldestMoneyAndItsPeriodCopyHoldsTheWhole
   ASSERT_EQ(pending.size(), 1u);
   EXPECT_EQ(pending[0].type, "C");
   EXPECT_TRUE(BoxShown(kPayments));
+  EXPECT_EQ(TotalShown(), "POSTED 1 PAYMENT  TOTAL 150.00");
 }
 
 // Several records per account, runs of the other kind between them and an account that does
@@ -240,6 +259,7 @@ TEST_F(PostingTest, EveryPendingRecordOfItsKindIsPostedOnceWhateverLiesAround) {
     const std::vector<TransactionValues> pending = Transactions();
     ASSERT_EQ(pending.size(), 4u);
     for (const TransactionValues& t : pending) EXPECT_EQ(t.type, other);
+    EXPECT_EQ(TotalShown(), charges ? "POSTED 6 CHARGES  TOTAL 63.00" : "POSTED 6 PAYMENTS  TOTAL 63.00");
     Empty();
   }
 }
@@ -264,8 +284,10 @@ TEST_F(PostingTest, AnEmptyTransactionFileShowsNoBoxAndChangesNothing) {
     SCOPED_TRACE(run.name);
     const std::string before = Files();
     Run(run);
-    EXPECT_TRUE(headless_.display.snapshots.empty());
-    EXPECT_EQ(ScreenText(screen()), ScreenText(Screen{}));  // cleared, nothing drawn
+    EXPECT_FALSE(BoxShown(run));
+    EXPECT_EQ(TotalShown(), std::string(run.type) == "C" ? "POSTED 0 CHARGES  TOTAL 0.00"
+                                                         : "POSTED 0 PAYMENTS  TOTAL 0.00");
+    EXPECT_EQ(screen().RowText(11), Screen{}.RowText(11));  // above the total, cleared
     EXPECT_EQ(Files(), before);
   }
 }
@@ -285,6 +307,7 @@ TEST_F(PostingTest, ARecordWhoseAccountIsMissingStillMovesToThePeriodFile) {
       found |= Trimmed(p.account_no) == std::string("GONE") + run.type && p.amount == 75;
     EXPECT_TRUE(found);
     EXPECT_TRUE(Transactions().empty());
+    EXPECT_EQ(Centred(screen(), 20), "1 FOR NO ACCOUNT ON FILE (75.00)");
     const std::vector<AccountValues> accounts = Accounts();
     ASSERT_EQ(accounts.size(), accounts_before.size());
     for (std::size_t i = 0; i < accounts.size(); ++i) {
@@ -313,7 +336,7 @@ TEST_F(PostingTest, WhileTheReportIsNotPrintedOnlyYesGoesOn) {
       WriteStatusFile();
       const std::string before = Files();
 
-      Run(run, reply.keys);
+      Run(run, reply.keys, reply.posts);
 
       const Screen* asked = ShownWith(13, 15, kGuardQuestion);
       ASSERT_NE(asked, nullptr);

@@ -91,7 +91,7 @@ TEST_F(ResetPeriodTest, EveryAccountAgesAndThePeriodFileEmpties) {
   SetFlags("Y", "Y");
   std::vector<AccountValues> before = Accounts();
   std::vector<TransactionValues> pending_before = Transactions();
-  headless_.keyboard.Add("Y{Enter}");
+  headless_.keyboard.Add("Y{Enter} ");  // the last key closes the total box
   ResetPeriod();
 
   std::vector<AccountValues> after = Accounts();
@@ -114,6 +114,8 @@ TEST_F(ResetPeriodTest, EveryAccountAgesAndThePeriodFileEmpties) {
   EXPECT_EQ(QuestionsAsked(), std::vector<std::string>{kClearQuestion});
   EXPECT_NE(screen().RowText(13).find("             CLOSING PERIOD TO DATE...             "),
             std::string::npos);
+  EXPECT_NE(screen().RowText(19).find(" CLOSED PERIOD: 3 ACCOUNTS AGED "), std::string::npos);
+  EXPECT_NE(screen().RowText(20).find(" 4 PERIOD RECORDS CLEARED "), std::string::npos);
   EXPECT_EQ(headless_.keyboard.Remaining(), 0u);
 }
 
@@ -137,6 +139,7 @@ TEST_F(ResetPeriodTest, OnlyTheQuestionsOfUnprintedWorkComeBeforeTheLastOne) {
     SetFlags(c.period_report, c.statements);
     headless_.display.snapshots.clear();
     for (std::size_t i = 0; i < c.asked.size(); ++i) headless_.keyboard.Add("y{Enter}");
+    headless_.keyboard.Add(" ");  // closes the total box
     ResetPeriod();  // a lower-case y is upper-cased, so it answers yes
     EXPECT_EQ(QuestionsAsked(), c.asked);
     EXPECT_EQ(Accounts()[0].balance_30, 10);
@@ -171,8 +174,9 @@ TEST_F(ResetPeriodTest, AnyReplyButYChangesNothing) {
 
 TEST_F(ResetPeriodTest, EmptyFilesCloseToEmptyFiles) {
   SetFlags("Y", "Y");
-  headless_.keyboard.Add("Y{Enter}");
+  headless_.keyboard.Add("Y{Enter} ");
   ResetPeriod();
+  EXPECT_NE(screen().RowText(19).find(" CLOSED PERIOD: 0 ACCOUNTS AGED "), std::string::npos);
   EXPECT_TRUE(Accounts().empty());
   EXPECT_TRUE(PeriodRecords().empty());
   EXPECT_EQ(StatusFileText(), "\"N\",\"N\",\"N\",\"N\",.01\r\n");

@@ -54,8 +54,8 @@ bool ClosedOnce(const FolderTotals& t, int accounts) {
 TEST(PeriodCloseScenario, ResetPeriodEmptiesThePeriodAndAgesEveryAccountOnce) {
   DataFolder folder(DataFolder::Start::kEmpty);
   FillPeriod(folder, 30, 200, kAllPrinted);
-  // Both flags "Y": only the last question; then the menu again, Main Menu, Exit.
-  RunResult run = RunProgram(folder, "{Enter}45Y{Enter}8{Esc}");
+  // Both flags "Y": only the last question; the total; then the menu again, Main Menu, Exit.
+  RunResult run = RunProgram(folder, "{Enter}45Y{Enter} 8{Esc}");
   ASSERT_EQ(run.exit_status, 0) << run.error_output;
   EXPECT_TRUE(AnyScreenContains(run, "This will clear the period data!  Continue?  Y/N"));
   EXPECT_FALSE(AnyScreenContains(run, "Continue anyway?"));
@@ -106,7 +106,7 @@ TEST(PeriodCloseScenario, AFullDiskPartWayLeavesEveryFileAsBefore) {
   EXPECT_EQ(folder.Read("MXVARSTA.DAT"), kAllPrinted);
 
   // With room again the same close goes through, once.
-  RunResult again = RunProgram(folder, "{Enter}45Y{Enter}8{Esc}");
+  RunResult again = RunProgram(folder, "{Enter}45Y{Enter} 8{Esc}");
   ASSERT_EQ(again.exit_status, 0) << again.error_output;
   EXPECT_TRUE(ClosedOnce(ReadTotals(folder), kAccounts));
 }

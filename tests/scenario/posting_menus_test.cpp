@@ -20,9 +20,9 @@ TEST(PostingMenus, ProcessChargesAndProcessPaymentsPostFromTheirMenus) {
               PendingRecord("GONE", "P", 20)},
              StatusLine("Y", "Y"));
 
-  // Title, charges menu, Process Charges, main menu; payments menu, Process Payments, main
-  // menu; exit.
-  RunResult run = RunProgram(folder, "{Enter}1562456");
+  // Title, charges menu, Process Charges and its total, main menu; payments menu, Process
+  // Payments and its total, main menu; exit.
+  RunResult run = RunProgram(folder, "{Enter}15 624 56");
 
   EXPECT_EQ(run.exit_status, 0) << run.error_output;
   EXPECT_FALSE(AnyScreenContains(run, kGuardQuestion));
@@ -38,9 +38,9 @@ TEST(PostingMenus, AfterInterestChargesProcessChargesAsksForTheReport) {
   DataFolder folder(DataFolder::Start::kEmpty);
   FillFolder(folder, {AgedAccount("A250", 0, 0, 250)}, {}, StatusLine("Y", "Y"));
 
-  // Charges menu, Interest Charges: yes, the stored rate, today; Process Charges: "N";
-  // main menu, exit.
-  RunResult run = RunProgram(folder, "{Enter}13Y{Enter}{Enter}{Enter}5N{Enter}66");
+  // Charges menu, Interest Charges: yes, the stored rate, today, its total; Process Charges:
+  // "N"; main menu, exit.
+  RunResult run = RunProgram(folder, "{Enter}13Y{Enter}{Enter}{Enter} 5N{Enter}66");
 
   EXPECT_EQ(run.exit_status, 0) << run.error_output;
   EXPECT_TRUE(AnyScreenContains(run, kGuardQuestion));
