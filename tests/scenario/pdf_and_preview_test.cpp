@@ -165,7 +165,7 @@ TEST(PreviewScenario, TheChargesReportIsShownAndThenDiscardedOrSent) {
     const char* answer;
     const char* after;  // Process Charges (asking when the report was not printed: no), exit
     bool sent;
-  } cases[] = {{"{Esc}", "5N{Enter}66", false}, {"p", "566", true}};
+  } cases[] = {{"{Esc}", "5N{Enter}66", false}, {"p", "5 66", true}};  // a key for the total
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
     DataFolder folder(DataFolder::Start::kEmpty);
