@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "processing/customer_pick_list.h"
 #include "ui/input_field.h"
+#include "ui/prompt_keys.h"
 #include "ui/text_attr.h"
 #include "ui/window_stack.h"
 
@@ -57,6 +58,7 @@ bool AskDeleteRecord() {
   DrawQuestionBox(11, 18, 5, 44, 5);
   screen().SetColours(15, 5);
   PrintAt(13, 22, " DELETE THIS RECORD?  Y/N  ");
+  const PromptPurpose purpose("Y deletes the record shown; any other answer keeps it.");
   return InputField("", 13, 49, 1, kInputUpper) == "Y";
 }
 
@@ -64,6 +66,7 @@ std::string AskYesNo(const std::string& question) {
   DrawQuestionBox(11, 13, 5, 55, 5);
   screen().SetColours(15, 5);
   PrintAt(13, 15, question);
+  const PromptPurpose purpose("Y goes on; N, or Enter alone, stops here.");
   return InputField("N", 13, 65, 1, kInputUpper);
 }
 

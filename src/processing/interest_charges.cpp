@@ -22,6 +22,7 @@
 #include "ui/grouped_number.h"
 #include "ui/input_field.h"
 #include "ui/number_text.h"
+#include "ui/prompt_keys.h"
 #include "ui/text_attr.h"
 #include "ui/window_stack.h"
 
@@ -60,6 +61,7 @@ void Refuse(int row, const std::string& text) {
 bool AskRate(double& rate) {
   Show(12, 23, "Monthly percentage rate to be applied:         ");
   Show(13, 23, "           ESC = CANCEL");
+  const PromptPurpose purpose("The monthly rate as a fraction: .015 is 1.5% a month.");
   // A stored rate outside the range is not offered again.
   const double offered = IsValidRate(status_flags.interest_rate) ? status_flags.interest_rate : 0.01;
   for (;;) {
@@ -87,6 +89,7 @@ bool ConfirmHighRate(double rate) {
 bool AskDate(std::string& date) {
   Show(17, 29, "     Date to enter:  ");
   Show(18, 29, "      ESC = CANCEL");
+  const PromptPurpose purpose("The date the interest charges carry, MM-DD-YY.");
   for (;;) {
     date = InputField(ShortDate(today), 17, 49, kDateLength, kInputFree);
     if (date == "!") return false;

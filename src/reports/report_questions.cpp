@@ -7,6 +7,7 @@
 #include "shell/start_up.h"
 #include "ui/input_field.h"
 #include "ui/number_text.h"
+#include "ui/prompt_keys.h"
 #include "ui/text_attr.h"
 #include "ui/window_stack.h"
 
@@ -36,6 +37,7 @@ std::string AskPrintDate() {
   screen().PutText(14, 33, "ESC = Cancel", TextAttr(14, 5));
   if (print_date.empty() || print_date == "!") print_date = today;
   screen().PutText(13, 22, " Date to Print: ", TextAttr(15, 5));
+  const PromptPurpose purpose("The date the report's headings show, as you want it printed.");
   print_date = InputField(print_date, 13, 39, 13, kInputFree);
   return print_date;
 }
@@ -56,6 +58,7 @@ std::string AskBeginningAccount(const std::string& default_account) {
 std::string AskMinimumAmount() {
   DrawLowerQuestionBox();
   screen().PutText(13, 22, " Minimum to Print: ", TextAttr(15, 5));
+  const PromptPurpose purpose("Accounts owing less than this are left out of the report.");
   std::string reply = InputField("0.99", 13, 42, 8, kInputFree);
   if (reply != "!") minimum_amount = TextToNumber(reply) - 0.001;
   return reply;

@@ -157,6 +157,7 @@ TEST_F(QuickKeys, HelpShowsTheKeysAndThePurposeAndPutsTheScreenBackExactly) {
       {"payment form's amount", "{Enter}21A100{Enter}{Enter}{Enter}{Enter}",
        "The amount of the sale or of the payment."},
       {"pick list", "{Enter}21{F2}", "PGUP, PGDN    a screen up or down"},
+      {"a report's print date", "{Enter}42", "The date the report's headings show"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
