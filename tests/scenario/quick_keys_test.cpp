@@ -16,7 +16,8 @@ namespace {
 // A folder made by mxvfile init (the screen files with it) with its record files filled.
 void Fill(DataFolder& folder, const std::vector<AccountValues>& accounts,
           const std::vector<TransactionValues>& pending = {}) {
-  for (const char* name : {"MXVARACT.DAT", "MXVARTRN.DAT", "MXVARPRD.DAT"}) folder.Remove(name);
+  for (const std::string& name : folder.Names())
+    if (!name.ends_with(".SCR")) folder.Remove(name);  // the record files, made afresh below
   FillFolder(folder, accounts, pending, StatusLine("Y", "Y"));
 }
 
