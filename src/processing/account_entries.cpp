@@ -10,12 +10,12 @@
 #include "forms/form_values.h"
 #include "platform/key_names.h"
 #include "processing/entry_helpers.h"
-#include "processing/grouped_amount.h"
 #include "records/account_file.h"
 #include "records/period_file.h"
 #include "records/record_manager.h"
 #include "records/record_pack.h"
 #include "records/transaction_file.h"
+#include "ui/grouped_number.h"
 
 namespace mxv {
 

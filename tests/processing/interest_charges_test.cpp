@@ -235,7 +235,7 @@ TEST_F(InterestChargesTest, ARateOutsideNoneToAllIsRefusedAndAskedAgain) {
     SCOPED_TRACE(rate);
     status_flags.interest_rate = 0.01;
     WriteStatusFile();
-    Run(std::string("Y{Enter}") + rate + "{Enter}{Esc}");
+    Run(std::string("Y{Enter}") + rate + "{Enter}{Esc}", false);
     const Screen* refused = ShownWith(13, 23, " RATE MUST BE FROM 0 TO 1");
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->cursor_row, 12);  // asked again
@@ -251,8 +251,9 @@ TEST_F(InterestChargesTest, ARateOutsideNoneToAllIsRefusedAndAskedAgain) {
 TEST_F(InterestChargesTest, AnInterestTooLargeForTheFieldsCreatesNothing) {
   AddAccount(Overdue("A250", 0, 0, 250));
   AddAccount(Overdue("B999", 90000000, 90000000, 90000000));
-  Run("Y{Enter}.5{Enter}Y{Enter}{Enter} ");
+  Run("Y{Enter}.5{Enter}Y{Enter}{Enter} ", false);  // the key closes the box that refuses
   EXPECT_NE(ShownWith(18, 25, "INTEREST TOO LARGE FOR ACCOUNT B999"), nullptr);
+  EXPECT_EQ(ShownWith(19, 20, "CREATED"), nullptr);  // no total for a run that created nothing
   EXPECT_EQ(Charges(), "");
   EXPECT_EQ(StatusFileText(), "\"Y\",\"Y\",\"N\",\"N\",.5\r\n");  // only the rate kept
 }
