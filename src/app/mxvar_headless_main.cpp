@@ -5,7 +5,9 @@
 // writes every screen shown at a wait for a key, then the screen at the end, each after a line
 // "=== screen N ===". The printer is MXV_PRINTER's destination, as in the real program.
 // MXV_KILL_AFTER_FILE_CHANGE=N makes the run kill itself just after its Nth change to the
-// record store (see KillAfterFileChange), for crash tests.
+// record store (see KillAfterFileChange), for crash tests. MXV_FAULT=PLAN fails a file call of
+// the record store or the settings files on purpose (see ParseFaultPlan for PLAN), and the run
+// ends by writing to stderr how many such calls it made and whether the fault struck.
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -17,6 +19,7 @@
 
 #include "app/program_targets.h"
 #include "platform/headless_platform.h"
+#include "platform/injected_fault.h"
 #include "platform/io_failure.h"
 #include "platform/printer_destination.h"
 #include "print/pdf_printer.h"
@@ -73,27 +76,34 @@ void WriteScreens(const std::string& path, const mxv::HeadlessPlatform& headless
   if (!out.flush()) throw std::runtime_error("cannot write the screens to " + path);
 }
 
-}  // namespace
+// Arms MXV_FAULT's plan; false when it is set but no plan.
+bool ArmFaultFromEnvironment() {
+  const char* text = std::getenv("MXV_FAULT");
+  if (text == nullptr) return true;
+  std::optional<mxv::FaultPlan> plan = mxv::ParseFaultPlan(text);
+  if (plan) mxv::ArmFault(*plan);
+  return plan.has_value();
+}
 
-int main(int argc, char** argv) {
-  std::optional<Options> options = ParseOptions(argc, argv);
-  if (!options) {
-    std::cerr << "usage: mxvar_headless [--keys FILE] [--date MM-DD-YYYY] [--screens FILE]\n";
-    return kUsageError;
-  }
-  if (const char* n = std::getenv("MXV_KILL_AFTER_FILE_CHANGE"))
-    mxv::KillAfterFileChange(std::strtoull(n, nullptr, 10));
+// What the armed fault did, for the test that armed it.
+void ReportFault() {
+  if (std::getenv("MXV_FAULT") == nullptr) return;
+  std::cerr << "mxvar_headless: " << mxv::FaultCallsCounted() << " file calls, fault "
+            << (mxv::FaultFired() ? "struck" : "never struck") << '\n';
+}
+
+int Run(const Options& options) {
   try {
     mxv::HeadlessPlatform headless;
-    headless.clock = mxv::FixedClock(options->date);
-    if (!options->keys_file.empty()) headless.keyboard.Add(ReadKeyScript(options->keys_file));
+    headless.clock = mxv::FixedClock(options.date);
+    if (!options.keys_file.empty()) headless.keyboard.Add(ReadKeyScript(options.keys_file));
     headless.Install();
     mxv::AddPdfDestination();
     auto printer = mxv::PrinterFromEnvironment();
     mxv::platform().printer = printer.get();
 
     int status = mxv::StartUp(mxv::ProgramTargets());
-    if (!options->screens_file.empty()) WriteScreens(options->screens_file, headless);
+    if (!options.screens_file.empty()) WriteScreens(options.screens_file, headless);
     if (!mxv::fatal_message.empty()) std::cerr << mxv::fatal_message << '\n';
     if (!mxv::fatal_cause.empty()) std::cerr << "mxvar: " << mxv::fatal_cause << '\n';
     return status;
@@ -104,4 +114,18 @@ int main(int argc, char** argv) {
     std::cerr << "mxvar_headless: " << failure.what() << '\n';
     return kUsageError;
   }
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<Options> options = ParseOptions(argc, argv);
+  if (!options || !ArmFaultFromEnvironment()) {
+    std::cerr << "usage: mxvar_headless [--keys FILE] [--date MM-DD-YYYY] [--screens FILE]\n";
+    return kUsageError;
+  }
+  if (const char* n = std::getenv("MXV_KILL_AFTER_FILE_CHANGE"))
+    mxv::KillAfterFileChange(std::strtoull(n, nullptr, 10));
+  const int status = Run(*options);
+  ReportFault();
+  return status;
 }

@@ -7,12 +7,32 @@
 #include <cstdio>
 
 #include "platform/file_descriptor.h"
+#include "platform/injected_fault.h"
 #include "platform/io_failure.h"
 #include "platform/write_all.h"
 
 namespace mxv {
 
 namespace {
+
+// open, write, fsync and rename, each failing as a test may ask (with errno set as the system
+// would set it).
+int OpenNew(const std::string& name) {
+  if (int err = InjectedFault(FileCall::kOpen)) return errno = err, -1;
+  return open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+int Write(int fd, std::string_view contents) {
+  if (int err = InjectedFault(FileCall::kWrite)) return err;
+  return WriteAll(fd, contents);
+}
+int Sync(int fd) {
+  if (int err = InjectedFault(FileCall::kSync)) return errno = err, -1;
+  return fsync(fd);
+}
+int Rename(const std::string& from, const std::string& to) {
+  if (int err = InjectedFault(FileCall::kRename)) return errno = err, -1;
+  return std::rename(from.c_str(), to.c_str());
+}
 
 // Removes the half-made new file and raises the failure that stopped it.
 [[noreturn]] void Abandon(const std::string& temp_name, int err, const std::string& what) {
@@ -24,7 +44,7 @@ namespace {
 void SyncCurrentFolder(const std::string& name) {
   FileDescriptor folder(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.IsOpen()) RaiseErrno(errno, "open folder of " + name);
-  if (fsync(folder.Get()) != 0 && errno != EINVAL) RaiseErrno(errno, "sync folder of " + name);
+  if (Sync(folder.Get()) != 0 && errno != EINVAL) RaiseErrno(errno, "sync folder of " + name);
 }
 
 }  // namespace
@@ -46,12 +66,12 @@ std::optional<std::string> ReadWholeFile(const std::string& name) {
 
 void ReplaceFileAtomically(const std::string& name, std::string_view contents) {
   const std::string temp_name = name + ".tmp";
-  FileDescriptor fd(open(temp_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  FileDescriptor fd(OpenNew(temp_name));
   if (!fd.IsOpen()) RaiseErrno(errno, "create " + temp_name);
-  if (int err = WriteAll(fd.Get(), contents)) Abandon(temp_name, err, "write " + temp_name);
-  if (fsync(fd.Get()) != 0) Abandon(temp_name, errno, "sync " + temp_name);
+  if (int err = Write(fd.Get(), contents)) Abandon(temp_name, err, "write " + temp_name);
+  if (Sync(fd.Get()) != 0) Abandon(temp_name, errno, "sync " + temp_name);
   if (int err = fd.Close()) Abandon(temp_name, err, "close " + temp_name);
-  if (std::rename(temp_name.c_str(), name.c_str()) != 0)
+  if (Rename(temp_name, name) != 0)
     Abandon(temp_name, errno, "replace " + name);
   SyncCurrentFolder(name);
 }

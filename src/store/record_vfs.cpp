@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "platform/injected_fault.h"
+
 namespace mxv {
 
 namespace {
@@ -32,19 +34,33 @@ int Noted(int rc) {
   return rc;
 }
 
+// A test's failure of a call: the result the system's own file access gives for err (a write
+// to a full disk is SQLITE_FULL, every other failure its I/O error), noted as a real one is.
+int Injected(int err, int io_error) {
+  errno = err;
+  return Noted(err == ENOSPC && io_error == SQLITE_IOERR_WRITE ? SQLITE_FULL : io_error);
+}
+
 int Close(sqlite3_file* file) { return Real(file)->pMethods->xClose(Real(file)); }
 int Read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
-  return Real(file)->pMethods->xRead(Real(file), data, amount, offset);
+  if (int err = InjectedFault(FileCall::kRead)) return Injected(err, SQLITE_IOERR_READ);
+  errno = 0;
+  const int rc = Real(file)->pMethods->xRead(Real(file), data, amount, offset);
+  // A read past the end is no failure: SQLite asks for whole pages of a shorter file.
+  return rc == SQLITE_IOERR_SHORT_READ ? rc : Noted(rc);
 }
 int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+  if (int err = InjectedFault(FileCall::kWrite)) return Injected(err, SQLITE_IOERR_WRITE);
   errno = 0;
   return CountChange(Noted(Real(file)->pMethods->xWrite(Real(file), data, amount, offset)));
 }
 int Truncate(sqlite3_file* file, sqlite3_int64 size) {
+  if (int err = InjectedFault(FileCall::kTruncate)) return Injected(err, SQLITE_IOERR_TRUNCATE);
   errno = 0;
   return CountChange(Noted(Real(file)->pMethods->xTruncate(Real(file), size)));
 }
 int Sync(sqlite3_file* file, int flags) {
+  if (int err = InjectedFault(FileCall::kSync)) return Injected(err, SQLITE_IOERR_FSYNC);
   errno = 0;
   return CountChange(Noted(Real(file)->pMethods->xSync(Real(file), flags)));
 }
@@ -92,6 +108,10 @@ const sqlite3_io_methods kMethods = {
 int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* out_flags) {
   auto* ours = reinterpret_cast<RecordFile*>(file);
   ours->real = reinterpret_cast<sqlite3_file*>(ours + 1);
+  if (int err = InjectedFault(FileCall::kOpen)) {
+    ours->base.pMethods = nullptr;
+    return Injected(err, SQLITE_CANTOPEN);
+  }
   errno = 0;
   int rc = Noted(real_vfs->xOpen(real_vfs, name, ours->real, flags, out_flags));
   ours->base.pMethods = ours->real->pMethods != nullptr ? &kMethods : nullptr;
