@@ -114,7 +114,7 @@ OpenOutcome MoveOlderLayout(const std::string& folder, const std::vector<std::st
       return OpenOutcome::kForeign;
     files.push_back({name, "main"});
   }
-  sqlite3* opened = OpenRecordConnection(ExistingFileUri(In(folder, names.front())));
+  sqlite3* opened = OpenRecordConnection(In(folder, names.front()), failure);
   if (opened == nullptr) return OpenOutcome::kForeign;
   Connection db(opened);
   OpenOutcome taken = TakeOlderFiles(db.get(), folder, files, failure);

@@ -15,6 +15,7 @@
 #include "store/older_layout_move.h"
 #include "store/record_file_format.h"
 #include "store/record_store_create.h"
+#include "store/record_vfs.h"
 #include "store/sqlite_access.h"
 
 namespace mxv {
@@ -154,8 +155,8 @@ void CloseConnection() {
   engine.batch = Batch::kNone;
 }
 
-bool OpenConnection(const std::string& uri) {
-  engine.db = OpenRecordConnection(uri);
+bool OpenConnection(const std::string& path) {
+  engine.db = OpenRecordConnection(path, engine.open_failure);
   if (engine.db == nullptr) return false;
   engine.begin = Prepare(engine.db, "BEGIN");
   engine.commit = Prepare(engine.db, "COMMIT");
@@ -251,7 +252,7 @@ OpenOutcome AttachStore(const std::string& folder, const std::string& path,
   store->inode = status.st_ino;
   const std::string uri = ExistingFileUri(path);
   if (engine.db == nullptr) {
-    if (!OpenConnection(uri)) return OpenOutcome::kForeign;
+    if (!OpenConnection(path)) return OpenOutcome::kForeign;
     store->schema = "main";
   } else {
     store->schema = SchemaName(++engine.last_schema);
@@ -382,8 +383,12 @@ bool AddToCatalog(const AttachedStore& store, const std::string& name, const Rec
          Run(engine.db, RecordTableSchema(s, id, kind.record_length) + "COMMIT;") == SQLITE_OK;
 }
 
-// Raises the disk failure an open met, once the open is undone.
-void RaiseOpenFailure() {
+// Raises the disk failure an open met, once the open is undone: the one kept, or else one the
+// file access saw under a query that only failed (a store whose catalog cannot be read is no
+// foreign file).
+void RaiseOpenFailure(const std::string& path) {
+  const int seen = TakeFileFailureErrno();
+  if (!engine.open_failure && seen != 0) RaiseErrno(seen, "opening " + path);
   if (!engine.open_failure) return;
   IoFailure failure = *engine.open_failure;
   engine.open_failure.reset();
@@ -399,6 +404,7 @@ void CloseWhenUnused() {
 
 OpenedRecordFile OpenRecordFile(const std::string& path) {
   OpenedRecordFile opened;
+  TakeFileFailureErrno();  // what failed before is no failure of this open
   // SQLite attaches no file inside a transaction.
   if (engine.batch != Batch::kNone) {
     opened.outcome = OpenOutcome::kBatchActive;
@@ -427,7 +433,7 @@ OpenedRecordFile OpenRecordFile(const std::string& path) {
     opened.outcome = OpenOutcome::kForeign;
   if (opened.outcome != OpenOutcome::kOpen) {
     CloseWhenUnused();
-    RaiseOpenFailure();
+    RaiseOpenFailure(path);
     return opened;
   }
   ++file->opens;
@@ -441,11 +447,12 @@ bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
   if (engine.batch != Batch::kNone)
     throw IoFailure(kErrorOther, "creating " + path + ": a batch is running");
   const auto [folder, name] = FolderAndName(path);
+  TakeFileFailureErrno();
   AttachedStore* store = nullptr;
   OpenOutcome outcome = StoreOfFolder(folder, true, store);
   if (outcome != OpenOutcome::kOpen) {
     CloseWhenUnused();
-    RaiseOpenFailure();
+    RaiseOpenFailure(path);
     return false;
   }
   const bool exists = CatalogHolds(*store, name);
@@ -469,12 +476,13 @@ bool RecordFileExists(const std::string& path) {
   if (name.empty() || stat((folder + "/" + kRecordStoreName).c_str(), &status) != 0) return false;
   // A store is attached only between batches; within one, the name counts as there.
   if (engine.batch != Batch::kNone) return true;
+  TakeFileFailureErrno();
   AttachedStore* store = nullptr;
   const OpenOutcome outcome = StoreOfFolder(folder, false, store);
   const bool held = outcome != OpenOutcome::kOpen || CatalogHolds(*store, name);
   if (outcome == OpenOutcome::kOpen) ReleaseStore(*store);
   CloseWhenUnused();
-  RaiseOpenFailure();
+  RaiseOpenFailure(path);
   return held;
 }
 

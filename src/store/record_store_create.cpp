@@ -30,7 +30,12 @@ bool CreateRecordStore(const std::string& path) {
   int fd = open(building.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) RaiseErrno(errno, "creating " + building);
   close(fd);
-  sqlite3* db = OpenRecordConnection(ExistingFileUri(building));
+  std::optional<IoFailure> open_failure;
+  sqlite3* db = OpenRecordConnection(building, open_failure);
+  if (db == nullptr) {
+    unlink(building.c_str());
+    if (open_failure) throw *open_failure;
+  }
   int rc = db == nullptr ? SQLITE_CANTOPEN
                          : Run(db, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; BEGIN;\n" +
                                        RecordStoreSchema("main") + "COMMIT;");

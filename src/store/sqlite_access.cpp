@@ -40,11 +40,13 @@ bool QueryText(sqlite3* db, const std::string& sql, std::string& value) {
   return true;
 }
 
-sqlite3* OpenRecordConnection(const std::string& uri) {
+sqlite3* OpenRecordConnection(const std::string& path, std::optional<IoFailure>& failure) {
   sqlite3* db = nullptr;
   // One thread uses the connection: no mutex around every call.
-  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+  if (sqlite3_open_v2(ExistingFileUri(path).c_str(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                       RecordVfsName()) != SQLITE_OK) {
+    if (db != nullptr) OutcomeOfOpenFailure(db, path, failure);
     sqlite3_close_v2(db);
     return nullptr;
   }

@@ -27,9 +27,10 @@ int Run(sqlite3* db, const std::string& sql);
 bool QueryInt(sqlite3* db, const std::string& sql, std::int64_t& value);
 bool QueryText(sqlite3* db, const std::string& sql, std::string& value);
 
-// Opens the existing database at uri on the record files' file access, for one thread, each
-// file held exclusively from its first use to the close; nullptr when it does not open.
-sqlite3* OpenRecordConnection(const std::string& uri);
+// Opens the existing database at path on the record files' file access, for one thread, each
+// file held exclusively from its first use to the close; nullptr when it does not open, with a
+// disk that failed or refused the open kept in failure (see OutcomeOfOpenFailure).
+sqlite3* OpenRecordConnection(const std::string& path, std::optional<IoFailure>& failure);
 
 // The error number of the connection's last failure (a full disk is kErrorDiskFull); for a
 // connection opened on RecordVfsName().
