@@ -43,4 +43,11 @@ std::vector<std::string> NamesInStore(const DataFolder& folder) {
   return OnStore(folder, "SELECT name FROM mxv_files ORDER BY name");
 }
 
+std::string IntegrityOfStore(const DataFolder& folder) {
+  std::string result;
+  for (const std::string& line : OnStore(folder, "PRAGMA integrity_check"))
+    result += (result.empty() ? "" : "; ") + line;
+  return result;
+}
+
 }  // namespace mxv::test

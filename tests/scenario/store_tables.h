@@ -11,5 +11,7 @@ namespace mxv::test {
 void DropFromStore(const DataFolder& folder, const std::string& name);
 // The record files the folder's store holds, sorted.
 std::vector<std::string> NamesInStore(const DataFolder& folder);
+// What SQLite's integrity check says of the folder's store ("ok" when whole).
+std::string IntegrityOfStore(const DataFolder& folder);
 
 }  // namespace mxv::test
