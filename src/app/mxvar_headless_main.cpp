@@ -119,8 +119,12 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
   std::optional<Options> options = ParseOptions(argc, argv);
-  if (!options || !ArmFaultFromEnvironment()) {
+  if (!options) {
     std::cerr << "usage: mxvar_headless [--keys FILE] [--date MM-DD-YYYY] [--screens FILE]\n";
+    return kUsageError;
+  }
+  if (!ArmFaultFromEnvironment()) {
+    std::cerr << "mxvar_headless: MXV_FAULT is not N[,KIND][,persistent][,eio]\n";
     return kUsageError;
   }
   if (const char* n = std::getenv("MXV_KILL_AFTER_FILE_CHANGE"))
