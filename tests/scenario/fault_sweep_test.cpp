@@ -165,7 +165,7 @@ TEST_P(FaultSweep, EveryFailedCallLeavesTheBooksAsBeforeOrAfter) {
     if (!struck || HasFailure()) break;
   }
   std::printf("%s, %s: %llu fault points swept, %d runs failed\n", run.name, fault.name,
-              static_cast<unsigned long long>(n), failed);
+              static_cast<unsigned long long>(n - 1), failed);
   EXPECT_LE(n, kMostPoints);
   EXPECT_GT(failed, 0) << "no run met the fault";
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -77,6 +78,8 @@ struct Fault {
   int error_number;  // the number it is raised with
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
+
 class LoadFaultSweep : public testing::TestWithParam<Fault> {};
 
 TEST_P(LoadFaultSweep, EveryFailedCallLoadsAllOrNothing) {
@@ -126,7 +129,7 @@ TEST_P(LoadFaultSweep, EveryFailedCallLoadsAllOrNothing) {
     if (!struck || HasFailure()) break;
   }
   std::printf("mxvfile load, %s: %llu fault points swept, %d loads failed\n", fault.name,
-              static_cast<unsigned long long>(n), failed);
+              static_cast<unsigned long long>(n - 1), failed);
   EXPECT_LE(n, kMostPoints);
   EXPECT_GT(failed, 0) << "no load met the fault";
 }
