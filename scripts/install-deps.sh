@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whatever the build and the tests need and this machine lacks.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libncurses-dev libsqlite3-dev sqlite3 libgtest-dev tmux locales lintian man-db
+packages=(build-essential cmake pkg-config libncurses-dev libsqlite3-dev sqlite3 libpq-dev postgresql libgtest-dev tmux locales lintian man-db
           clang libclang-rt-dev libcairo2-dev fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

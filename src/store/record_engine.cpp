@@ -1,4 +1,5 @@
 #include "store/record_engine.h"
+#include "store/sqlite_engine.h"
 
 #include <sys/stat.h>
 
@@ -402,6 +403,8 @@ void CloseWhenUnused() {
 
 }  // namespace
 
+namespace sqlite_engine {
+
 OpenedRecordFile OpenRecordFile(const std::string& path) {
   OpenedRecordFile opened;
   TakeFileFailureErrno();  // what failed before is no failure of this open
@@ -642,5 +645,7 @@ bool AbortRecordBatch() {
   sqlite3_reset(engine.rollback.get());
   return true;
 }
+
+}  // namespace sqlite_engine
 
 }  // namespace mxv

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "record_folder.h"
+#include "support/test_database.h"
 #include "records/account_file.h"
 #include "records/period_file.h"
 #include "records/record_manager.h"
@@ -20,7 +21,7 @@ void WriteAcrossTheThreeFiles() {
   test::AddPeriodCharge("200", "batch period", 5);
 }
 
-class RecordBatchTest : public ::testing::Test {
+class RecordBatchTest : public ::testing::TestWithParam<test::Engine> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(test::OpenThreeFiles());
@@ -38,10 +39,15 @@ class RecordBatchTest : public ::testing::Test {
     EXPECT_EQ(ChargesInTransactionFile(), "100:before");
     EXPECT_EQ(ChargesInPeriodFile(), "100:before");
   }
+  test::EngineChoice engine{GetParam()};
   test::RecordFolder folder;
 };
 
-TEST_F(RecordBatchTest, AnEndedBatchIsInEveryFile) {
+INSTANTIATE_TEST_SUITE_P(Engines, RecordBatchTest,
+                         ::testing::Values(test::Engine::kSqlite, test::Engine::kPostgres),
+                         [](const auto& info) { return test::EngineName(info.param); });
+
+TEST_P(RecordBatchTest, AnEndedBatchIsInEveryFile) {
   AccountCall(kOpBeginTransaction);
   ASSERT_EQ(record_status, 0);
   WriteAcrossTheThreeFiles();
@@ -53,7 +59,7 @@ TEST_F(RecordBatchTest, AnEndedBatchIsInEveryFile) {
   EXPECT_EQ(ChargesInPeriodFile(), "100:before,200:batch period");
 }
 
-TEST_F(RecordBatchTest, AnUnfinishedBatchLeavesEveryFileAsBefore) {
+TEST_P(RecordBatchTest, AnUnfinishedBatchLeavesEveryFileAsBefore) {
   struct Case {
     const char* how;
     void (*end)();
@@ -75,7 +81,7 @@ TEST_F(RecordBatchTest, AnUnfinishedBatchLeavesEveryFileAsBefore) {
   }
 }
 
-TEST_F(RecordBatchTest, AnExpectedStatusDoesNotEndTheBatch) {
+TEST_P(RecordBatchTest, AnExpectedStatusDoesNotEndTheBatch) {
   AccountCall(kOpBeginTransaction);
   EXPECT_NE(test::AddAccount("100"), 0);
   WriteAcrossTheThreeFiles();
@@ -85,7 +91,7 @@ TEST_F(RecordBatchTest, AnExpectedStatusDoesNotEndTheBatch) {
   EXPECT_EQ(AccountsInAccountFile(), "100,200");
 }
 
-TEST_F(RecordBatchTest, BatchOperationsOutOfTurnAreStatuses) {
+TEST_P(RecordBatchTest, BatchOperationsOutOfTurnAreStatuses) {
   AccountCall(kOpEndTransaction);
   EXPECT_NE(record_status, 0);
   AccountCall(kOpAbortTransaction);

@@ -10,6 +10,7 @@
 #include "store/record_engine.h"
 #include "store/record_file_format.h"
 #include "record_folder.h"
+#include "support/test_database.h"
 #include "records/account_file.h"
 #include "records/period_file.h"
 #include "records/record_fields.h"
@@ -25,22 +26,28 @@ using test::AddCharge;
 using test::ChargesInTransactionFile;
 using test::RecordFolder;
 
-class RecordManagerTest : public ::testing::Test {
+// The record manager's contract, on each record engine.
+class RecordManagerTest : public ::testing::TestWithParam<test::Engine> {
  protected:
   void SetUp() override { ASSERT_TRUE(test::OpenThreeFiles()); }
+  test::EngineChoice engine{GetParam()};
   RecordFolder folder;
 };
 
+INSTANTIATE_TEST_SUITE_P(Engines, RecordManagerTest,
+                         ::testing::Values(test::Engine::kSqlite, test::Engine::kPostgres),
+                         [](const auto& info) { return test::EngineName(info.param); });
+
 std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
 
-TEST_F(RecordManagerTest, OpenGivesEachFileItsRecordLength) {
+TEST_P(RecordManagerTest, OpenGivesEachFileItsRecordLength) {
   EXPECT_EQ(account_file.data_length, 242);
   EXPECT_EQ(transaction_file.data_length, 136);
   EXPECT_EQ(period_file.data_length, 100);
   EXPECT_EQ(account_file.position_block.size(), 128u);
 }
 
-TEST_F(RecordManagerTest, ChargesOfOneAccountComeTogetherInEntryOrder) {
+TEST_P(RecordManagerTest, ChargesOfOneAccountComeTogetherInEntryOrder) {
   AddCharge("200", "later account", 1);
   AddCharge("100", "first", 10);
   AddCharge("050", "earlier account", 2);
@@ -60,7 +67,7 @@ TEST_F(RecordManagerTest, ChargesOfOneAccountComeTogetherInEntryOrder) {
             "050:earlier account,100:first,100:second,100:third,200:later account");
 }
 
-TEST_F(RecordManagerTest, GetNextAfterTheLastRecordFailsAndLeavesTheBuffer) {
+TEST_P(RecordManagerTest, GetNextAfterTheLastRecordFailsAndLeavesTheBuffer) {
   AddAccount("1");
   AddAccount("2");
   AccountCall(kOpGetFirst);
@@ -74,7 +81,7 @@ TEST_F(RecordManagerTest, GetNextAfterTheLastRecordFailsAndLeavesTheBuffer) {
   EXPECT_NE(record_status, 0) << "and stays at the end";
 }
 
-TEST_F(RecordManagerTest, GetEqualOfAMissingAccountFailsAndLeavesTheBuffer) {
+TEST_P(RecordManagerTest, GetEqualOfAMissingAccountFailsAndLeavesTheBuffer) {
   AddAccount("100");
   AddAccount("300");
   AccountCall(kOpGetFirst);
@@ -87,7 +94,7 @@ TEST_F(RecordManagerTest, GetEqualOfAMissingAccountFailsAndLeavesTheBuffer) {
   EXPECT_NE(record_status, 0) << "a failed read leaves no record to update";
 }
 
-TEST_F(RecordManagerTest, GetGreaterOrEqualFindsTheFirstAccountNotBelowTheKey) {
+TEST_P(RecordManagerTest, GetGreaterOrEqualFindsTheFirstAccountNotBelowTheKey) {
   for (const char* account : {"100", "200", "300"}) AddAccount(account);
   const std::pair<const char*, const char*> cases[] = {
       {"", "100"}, {"100", "100"}, {"150", "200"}, {"2", "200"}, {"300", "300"}, {"301", ""}};
@@ -105,7 +112,7 @@ TEST_F(RecordManagerTest, GetGreaterOrEqualFindsTheFirstAccountNotBelowTheKey) {
   }
 }
 
-TEST_F(RecordManagerTest, GetFirstOnAnEmptyFileFails) {
+TEST_P(RecordManagerTest, GetFirstOnAnEmptyFileFails) {
   AccountCall(kOpGetFirst);
   EXPECT_NE(record_status, 0);
   TransactionCall(kOpGetFirst);
@@ -114,12 +121,12 @@ TEST_F(RecordManagerTest, GetFirstOnAnEmptyFileFails) {
   EXPECT_NE(record_status, 0);
 }
 
-TEST_F(RecordManagerTest, KeysCompareByteByByte) {
+TEST_P(RecordManagerTest, KeysCompareByteByByte) {
   for (const char* account : {"b", "B", "\x81", "A1", "A", "10", "9"}) AddAccount(account);
   EXPECT_EQ(AccountsInAccountFile(), "10,9,A,A1,B,b,\x81");
 }
 
-TEST_F(RecordManagerTest, GetNextAfterADeleteGoesOnWithTheRecordThatFollowed) {
+TEST_P(RecordManagerTest, GetNextAfterADeleteGoesOnWithTheRecordThatFollowed) {
   for (const char* account : {"A", "B", "C", "D"}) AddAccount(account);
   AccountCall(kOpGetFirst);
   AccountCall(kOpGetNext);  // B
@@ -138,7 +145,7 @@ TEST_F(RecordManagerTest, GetNextAfterADeleteGoesOnWithTheRecordThatFollowed) {
   EXPECT_EQ(AccountsInAccountFile(), "A,C");
 }
 
-TEST_F(RecordManagerTest, DeletingWhileWalkingEmptiesTheFile) {
+TEST_P(RecordManagerTest, DeletingWhileWalkingEmptiesTheFile) {
   for (int i = 0; i < 5; ++i) {
     AddCharge("100", "charge " + std::to_string(i), i);
     AddCharge("050", "charge " + std::to_string(i), i);
@@ -153,7 +160,7 @@ TEST_F(RecordManagerTest, DeletingWhileWalkingEmptiesTheFile) {
   EXPECT_EQ(ChargesInTransactionFile(), "");
 }
 
-TEST_F(RecordManagerTest, ASecondAccountWithTheSameNumberIsRefused) {
+TEST_P(RecordManagerTest, ASecondAccountWithTheSameNumberIsRefused) {
   ASSERT_EQ(AddAccount("100", 1), 0);
   EXPECT_NE(AddAccount("100", 2), 0);
   EXPECT_NE(AddAccount("100         ", 3), 0) << "the key is the padded 12 characters";
@@ -165,7 +172,7 @@ TEST_F(RecordManagerTest, ASecondAccountWithTheSameNumberIsRefused) {
   EXPECT_EQ(AccountsInAccountFile(), "100");
 }
 
-TEST_F(RecordManagerTest, UpdateReplacesTheRecordLastRead) {
+TEST_P(RecordManagerTest, UpdateReplacesTheRecordLastRead) {
   for (const char* account : {"100", "200", "300"}) AddAccount(account);
   SetAccountKey("200");
   AccountCall(kOpGetEqual);
@@ -183,7 +190,7 @@ TEST_F(RecordManagerTest, UpdateReplacesTheRecordLastRead) {
   EXPECT_EQ(account_file.unpacked.balance_30, -330);
 }
 
-TEST_F(RecordManagerTest, AnUpdateToAnotherAccountsNumberIsRefused) {
+TEST_P(RecordManagerTest, AnUpdateToAnotherAccountsNumberIsRefused) {
   AddAccount("100", 1);
   AddAccount("200", 2);
   SetAccountKey("200");
@@ -194,7 +201,7 @@ TEST_F(RecordManagerTest, AnUpdateToAnotherAccountsNumberIsRefused) {
   EXPECT_EQ(AccountsInAccountFile(), "100,200");
 }
 
-TEST_F(RecordManagerTest, RecordsAreInTheFileAfterTheProgramStops) {
+TEST_P(RecordManagerTest, RecordsAreInTheFileAfterTheProgramStops) {
   AddAccount("100", -330);
   AddCharge("100", "Purchases", 12.5);
   test::AddPeriodCharge("100", "Posted", 7);
@@ -212,7 +219,7 @@ TEST_F(RecordManagerTest, RecordsAreInTheFileAfterTheProgramStops) {
   EXPECT_EQ(test::ChargesInPeriodFile(), "100:Posted");
 }
 
-TEST_F(RecordManagerTest, AShortPositionBlockIsStatus23AndTouchesNothing) {
+TEST_P(RecordManagerTest, AShortPositionBlockIsStatus23AndTouchesNothing) {
   std::string block(127, ' ');
   std::string data = "data";
   std::string key = "MXVARACT.DAT0";
@@ -227,7 +234,7 @@ TEST_F(RecordManagerTest, AShortPositionBlockIsStatus23AndTouchesNothing) {
   EXPECT_EQ(length, 0);
 }
 
-TEST_F(RecordManagerTest, TwoOpensOfOneFileKeepTheirOwnCursors) {
+TEST_P(RecordManagerTest, TwoOpensOfOneFileKeepTheirOwnCursors) {
   for (const char* account : {"1", "2", "3"}) AddAccount(account);
   std::string block(128, ' '), data(242, ' '), key(12, ' ');
   int length = 0, status = 0;
@@ -246,14 +253,14 @@ TEST_F(RecordManagerTest, TwoOpensOfOneFileKeepTheirOwnCursors) {
   EXPECT_EQ(record_status, 0) << "the other open stays usable";
 }
 
-TEST_F(RecordManagerTest, AClosedFileAnswersWithAStatusAndRefusesWrites) {
+TEST_P(RecordManagerTest, AClosedFileAnswersWithAStatusAndRefusesWrites) {
   AccountCall(kOpClose);
   AccountCall(kOpGetFirst);
   EXPECT_NE(record_status, 0);
   EXPECT_THROW(AddAccount("1"), IoFailure);
 }
 
-TEST_F(RecordManagerTest, KeyNumbersOtherThanZeroAreRefused) {
+TEST_P(RecordManagerTest, KeyNumbersOtherThanZeroAreRefused) {
   AddAccount("1");
   int status = 0;
   RecordManagerCall(kOpGetFirst, status, account_file.position_block, account_file.record_buffer,

@@ -1,0 +1,678 @@
+#include "store/postgres_engine.h"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/io_failure.h"
+#include "store/postgres_schema.h"
+
+namespace mxv::postgres_engine {
+
+namespace {
+
+struct ResultClear {
+  void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultClear>;
+
+// Reads start with a few rows (a Get Equal wants one) and grow while a walk goes on.
+constexpr int kFirstBlock = 16;
+constexpr int kLargestBlock = 1024;
+// Writes of a batch sent before their answers are collected: few enough that the answers fit
+// in the socket's buffers, so neither side waits on the other.
+constexpr int kWritesInFlight = 256;
+// Entry sequences a batch takes from the server at a time for the records it adds.
+constexpr int kSequencesReserved = 512;
+
+// Record places in file order: key byte by byte, then sequence.
+bool Before(const RecordPlace& a, const RecordPlace& b) {
+  const int order = std::memcmp(a.key.data(), b.key.data(), kRecordKeyLength);
+  return order != 0 ? order < 0 : a.sequence < b.sequence;
+}
+
+struct Row {
+  RecordPlace place;
+  std::int64_t version = 0;
+  std::string record;
+};
+
+// One record file's table, shared by every open of it.
+struct Table {
+  std::string file_name;
+  std::string statement;  // the prefix of its prepared statements' names
+  RecordFileKind kind;
+  // Rows read ahead: every record placed after covered_from up to the last row (or, when
+  // to_end, up to the end of the file) as this program last saw it.
+  bool cached = false;
+  RecordPlace covered_from;
+  bool to_end = false;
+  std::vector<Row> rows;
+  int next_block = kFirstBlock;
+};
+
+// One open: the record last read or written through it, with the version it had then.
+struct Open {
+  Table* table = nullptr;
+  std::optional<RecordPlace> place;
+  std::int64_t version = 0;
+};
+
+enum class Batch { kNone, kRunning, kFailed };
+
+struct Engine {
+  std::string connection;
+  PGconn* conn = nullptr;
+  std::vector<std::unique_ptr<Table>> tables;
+  std::unordered_map<RecordFileHandle, Open> opens;
+  RecordFileHandle last_handle = 0;
+  Batch batch = Batch::kNone;
+  std::string batch_failure;
+  bool pipeline = false;
+  int in_flight = 0;
+  std::vector<std::int64_t> sequences;  // reserved for the batch, used from the back
+};
+
+Engine engine;
+
+// The parameters of one statement, all sent in binary.
+class Params {
+ public:
+  Params& Bytes(std::string_view bytes) {
+    values_[count_] = bytes.data();
+    lengths_[count_] = static_cast<int>(bytes.size());
+    formats_[count_++] = 1;
+    return *this;
+  }
+  Params& Key(const RecordKey& key) { return Bytes({key.data(), key.size()}); }
+  Params& Int(std::int64_t value) {
+    auto& bytes = numbers_[count_];
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(static_cast<std::uint64_t>(value) >> (56 - 8 * i));
+    return Bytes({bytes.data(), bytes.size()});
+  }
+  Params& Null() {
+    values_[count_] = nullptr;
+    lengths_[count_] = 0;
+    formats_[count_++] = 1;
+    return *this;
+  }
+  Params& OptionalInt(const std::optional<std::int64_t>& value) {
+    return value ? Int(*value) : Null();
+  }
+  int count() const { return count_; }
+  const char* const* values() const { return values_.data(); }
+  const int* lengths() const { return lengths_.data(); }
+  const int* formats() const { return formats_.data(); }
+
+ private:
+  static constexpr int kMost = 6;
+  int count_ = 0;
+  std::array<const char*, kMost> values_{};
+  std::array<int, kMost> lengths_{};
+  std::array<int, kMost> formats_{};
+  std::array<std::array<char, 8>, kMost> numbers_{};
+};
+
+std::int64_t IntAt(const PGresult* result, int row, int column) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(PQgetvalue(result, row, column));
+  std::uint64_t value = 0;
+  for (int i = 0; i < 8; ++i) value = value << 8 | bytes[i];
+  return static_cast<std::int64_t>(value);
+}
+
+void ForgetReadAhead() {
+  for (auto& table : engine.tables) {
+    table->cached = false;
+    table->rows.clear();
+  }
+}
+
+std::string ServerMessage(const PGresult* result) {
+  std::string message = result != nullptr ? PQresultErrorMessage(result) : "";
+  if (message.empty() && engine.conn != nullptr) message = PQerrorMessage(engine.conn);
+  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+  return message;
+}
+
+// Leaves pipeline mode, dropping whatever answers are still due; for the failure path only.
+void AbandonPipeline() {
+  if (!engine.pipeline) return;
+  engine.pipeline = false;
+  engine.in_flight = 0;
+  if (PQstatus(engine.conn) != CONNECTION_OK) return;
+  PQpipelineSync(engine.conn);
+  for (int nulls = 0; nulls < 2 * kWritesInFlight + 4;) {
+    Result result(PQgetResult(engine.conn));
+    if (!result) {
+      ++nulls;
+      continue;
+    }
+    if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC) break;
+  }
+  PQexitPipelineMode(engine.conn);
+}
+
+void RollBackQuietly() {
+  AbandonPipeline();
+  if (engine.conn == nullptr || PQstatus(engine.conn) != CONNECTION_OK) return;
+  if (PQtransactionStatus(engine.conn) != PQTRANS_IDLE) Result(PQexec(engine.conn, "ROLLBACK"));
+}
+
+// Raises the failure; a running batch is rolled back and marked failed, so that nothing after it
+// is written outside the batch.
+[[noreturn]] void Fail(const std::string& what, const std::string& reason) {
+  std::string message = what + ": " + reason;
+  if (engine.conn == nullptr || PQstatus(engine.conn) != CONNECTION_OK)
+    message = what + ": the connection to the database was lost (" + reason + ")";
+  if (engine.batch == Batch::kRunning) {
+    engine.batch = Batch::kFailed;
+    engine.batch_failure = message;
+  }
+  ForgetReadAhead();
+  engine.sequences.clear();
+  RollBackQuietly();
+  throw IoFailure(kErrorOther, message);
+}
+
+[[noreturn]] void Fail(const std::string& what, const PGresult* result) {
+  Fail(what, ServerMessage(result));
+}
+
+// Collects the answers of the writes sent ahead and leaves pipeline mode; a write that failed
+// or found no record fails the batch.
+void Drain() {
+  if (!engine.pipeline) return;
+  if (PQpipelineSync(engine.conn) != 1) Fail("writing a batch", nullptr);
+  std::string failure;
+  for (int i = 0; i < engine.in_flight; ++i) {
+    Result result(PQgetResult(engine.conn));
+    if (!result) Fail("writing a batch", nullptr);
+    const ExecStatusType status = PQresultStatus(result.get());
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+      if (failure.empty() && status != PGRES_PIPELINE_ABORTED) failure = ServerMessage(result.get());
+    } else if (std::strcmp(PQcmdTuples(result.get()), "1") != 0 && failure.empty()) {
+      failure = "a record of the batch was changed by another program";
+    }
+    while (Result(PQgetResult(engine.conn))) {
+    }
+  }
+  Result sync(PQgetResult(engine.conn));
+  const bool synced = sync && PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC;
+  engine.in_flight = 0;
+  engine.pipeline = false;
+  if (!synced) {
+    PQexitPipelineMode(engine.conn);
+    Fail("writing a batch", sync.get());
+  }
+  PQexitPipelineMode(engine.conn);
+  if (!failure.empty()) Fail("writing a batch", failure);
+}
+
+Result Exec(const std::string& sql) {
+  Drain();
+  return Result(PQexec(engine.conn, sql.c_str()));
+}
+
+void ExecOrFail(const std::string& sql, const std::string& what) {
+  Result result = Exec(sql);
+  const ExecStatusType status = PQresultStatus(result.get());
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(what, result.get());
+}
+
+Result ExecPrepared(const std::string& name, const Params& params) {
+  Drain();
+  return Result(PQexecPrepared(engine.conn, name.c_str(), params.count(), params.values(),
+                               params.lengths(), params.formats(), 1));
+}
+
+Result ExecParams(const char* sql, const Params& params) {
+  Drain();
+  return Result(PQexecParams(engine.conn, sql, params.count(), nullptr, params.values(),
+                             params.lengths(), params.formats(), 1));
+}
+
+// Sends a write of the batch without waiting for its answer.
+void SendPrepared(const std::string& name, const Params& params, const std::string& what) {
+  if (!engine.pipeline) {
+    if (PQenterPipelineMode(engine.conn) != 1) Fail(what, nullptr);
+    engine.pipeline = true;
+  }
+  if (PQsendQueryPrepared(engine.conn, name.c_str(), params.count(), params.values(),
+                          params.lengths(), params.formats(), 1) != 1)
+    Fail(what, nullptr);
+  if (++engine.in_flight >= kWritesInFlight) Drain();
+}
+
+bool Succeeded(const PGresult* result) {
+  const ExecStatusType status = PQresultStatus(result);
+  return status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK;
+}
+
+void IgnoreNotice(void*, const char*) {}
+
+// Connects when not yet connected; a server that cannot be reached raises IoFailure.
+void Connect() {
+  if (engine.conn != nullptr) return;
+  engine.conn = PQconnectdb(engine.connection.c_str());
+  if (PQstatus(engine.conn) != CONNECTION_OK) {
+    std::string reason = ServerMessage(nullptr);
+    PQfinish(engine.conn);
+    engine.conn = nullptr;
+    throw IoFailure(kErrorOther, "connecting to the database: " + reason);
+  }
+  // The server's notices would land on the program's screen.
+  PQsetNoticeProcessor(engine.conn, IgnoreNotice, nullptr);
+}
+
+void Disconnect() {
+  engine.opens.clear();
+  engine.tables.clear();
+  engine.batch = Batch::kNone;
+  engine.pipeline = false;
+  engine.in_flight = 0;
+  engine.sequences.clear();
+  if (engine.conn != nullptr) PQfinish(engine.conn);
+  engine.conn = nullptr;
+}
+
+Open* OpenOf(RecordFileHandle handle) {
+  auto found = engine.opens.find(handle);
+  return found == engine.opens.end() ? nullptr : &found->second;
+}
+
+RecordKey KeyOfRecord(std::string_view record) {
+  RecordKey key;
+  key.fill(' ');
+  record.copy(key.data(), key.size());
+  return key;
+}
+
+// Whether the catalogue of record files exists in the database.
+bool CatalogueExists() {
+  Result result = Exec("SELECT to_regclass('mxv_file') IS NOT NULL");
+  if (!Succeeded(result.get()) || PQntuples(result.get()) != 1) Fail("reading the catalogue", result.get());
+  return PQgetvalue(result.get(), 0, 0)[0] == 't';
+}
+
+// Prepares the table's statements under their names; false when the server refuses them.
+bool PrepareStatements(const Table& table, const std::string& identifier) {
+  for (const TableStatement& statement : TableStatements(identifier)) {
+    Result result(PQprepare(engine.conn, (table.statement + statement.name).c_str(),
+                            statement.sql.c_str(), 0, nullptr));
+    if (!Succeeded(result.get())) return false;
+  }
+  return true;
+}
+
+// The rows of a read answer, checked against the record length.
+void TakeRows(Table& table, const PGresult* result) {
+  table.rows.clear();
+  const int count = PQntuples(result);
+  table.rows.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    Row row;
+    row.place.sequence = IntAt(result, i, 0);
+    row.version = IntAt(result, i, 1);
+    row.record.assign(PQgetvalue(result, i, 2), PQgetlength(result, i, 2));
+    if (static_cast<int>(row.record.size()) != table.kind.record_length)
+      Fail("reading " + table.file_name, "a damaged record");
+    std::memcpy(row.place.key.data(), row.record.data(), kRecordKeyLength);
+    table.rows.push_back(std::move(row));
+  }
+}
+
+// The row read ahead that answers a read after 'after', or nullptr; found tells whether the
+// rows read ahead settle the answer at all (nullptr with found: no such record).
+const Row* AnswerFromReadAhead(const Table& table, const RecordPlace& after, bool& found) {
+  found = false;
+  if (!table.cached || Before(after, table.covered_from)) return nullptr;
+  // A read from a key asks for the file as it is now; only a batch, whose rows read are held
+  // for it, may take it from what was read before, and only a record of that very key.
+  const bool from_key = after.sequence < 0;
+  if (from_key && engine.batch != Batch::kRunning) return nullptr;
+  auto next = std::upper_bound(table.rows.begin(), table.rows.end(), after,
+                               [](const RecordPlace& place, const Row& row) { return Before(place, row.place); });
+  if (next == table.rows.end()) {
+    found = table.to_end && !from_key;
+    return nullptr;
+  }
+  if (from_key && next->place.key != after.key) return nullptr;
+  found = true;
+  return &*next;
+}
+
+// Keeps the rows read ahead as this program's own writes leave the file.
+void ForgetRow(Table& table, const RecordPlace& place) {
+  if (!table.cached) return;
+  auto at = std::lower_bound(table.rows.begin(), table.rows.end(), place,
+                             [](const Row& row, const RecordPlace& p) { return Before(row.place, p); });
+  if (at != table.rows.end() && at->place == place) table.rows.erase(at);
+}
+
+void RememberRow(Table& table, Row row) {
+  if (!table.cached || !Before(table.covered_from, row.place)) return;
+  if (!table.to_end && (table.rows.empty() || Before(table.rows.back().place, row.place))) return;
+  auto at = std::lower_bound(table.rows.begin(), table.rows.end(), row.place,
+                             [](const Row& r, const RecordPlace& p) { return Before(r.place, p); });
+  table.rows.insert(at, std::move(row));
+}
+
+// The entry sequence for a record added to a file with duplicates within a batch.
+std::int64_t ReservedSequence() {
+  if (engine.sequences.empty()) {
+    Params params;
+    params.Int(kSequencesReserved);
+    Result result = ExecParams(
+        "SELECT nextval('mxv_entry') FROM generate_series(1, $1::int8) ORDER BY 1 DESC", params);
+    if (!Succeeded(result.get()) || PQntuples(result.get()) != kSequencesReserved)
+      Fail("numbering new records", result.get());
+    for (int i = 0; i < kSequencesReserved; ++i) engine.sequences.push_back(IntAt(result.get(), i, 0));
+  }
+  const std::int64_t sequence = engine.sequences.back();
+  engine.sequences.pop_back();
+  return sequence;
+}
+
+bool IsUniqueViolation(const PGresult* result) {
+  const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+  return state != nullptr && std::strcmp(state, "23505") == 0;
+}
+
+void RefuseWriteAfterFailedBatch(const Table& table) {
+  if (engine.batch == Batch::kFailed)
+    throw IoFailure(kErrorOther, "writing " + table.file_name +
+                                     ": the batch was rolled back after a failure (" +
+                                     engine.batch_failure + ")");
+}
+
+}  // namespace
+
+void UseDatabase(const std::string& connection) {
+  StopRecordEngine();
+  engine.connection = connection;
+}
+
+const std::string& ChosenDatabase() { return engine.connection; }
+
+bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
+  const std::optional<std::string> name = RecordFileNameOfPath(path);
+  if (!name) throw IoFailure(kErrorOther, "creating " + path + ": not a record file name");
+  Connect();
+  const std::string identifier = TableIdentifier(*name);
+  ExecOrFail("BEGIN", "creating " + *name);
+  ExecOrFail(CatalogueSchema(), "creating the catalogue");
+  Params params;
+  params.Bytes(*name).Bytes(identifier);
+  Result exists = ExecParams(
+      "SELECT 1 FROM mxv_file WHERE name = $1::text UNION ALL "
+      "SELECT 1 WHERE to_regclass($2::text) IS NOT NULL",
+      params);
+  if (!Succeeded(exists.get())) Fail("creating " + *name, exists.get());
+  if (PQntuples(exists.get()) > 0) {
+    ExecOrFail("ROLLBACK", "creating " + *name);
+    return false;
+  }
+  ExecOrFail(TableSchema(identifier), "creating " + *name);
+  Params row;
+  row.Bytes(*name).Int(kind.record_length).Int(kind.duplicates ? 1 : 0);
+  Result added = ExecParams(
+      "INSERT INTO mxv_file (name, record_length, duplicates) VALUES ($1::text, $2::int8, $3::int8 = 1)",
+      row);
+  if (!Succeeded(added.get())) Fail("creating " + *name, added.get());
+  ExecOrFail("COMMIT", "creating " + *name);
+  return true;
+}
+
+OpenedRecordFile OpenRecordFile(const std::string& path) {
+  OpenedRecordFile opened;
+  if (engine.batch != Batch::kNone) {
+    opened.outcome = OpenOutcome::kBatchActive;
+    return opened;
+  }
+  const std::optional<std::string> name = RecordFileNameOfPath(path);
+  if (!name) {
+    opened.outcome = OpenOutcome::kMissing;
+    return opened;
+  }
+  Connect();
+  Table* table = nullptr;
+  for (auto& known : engine.tables)
+    if (known->file_name == *name) table = known.get();
+  if (table == nullptr) {
+    if (!CatalogueExists()) {
+      opened.outcome = OpenOutcome::kMissing;
+      return opened;
+    }
+    Params params;
+    params.Bytes(*name);
+    Result found = ExecParams(
+        "SELECT record_length::int8, duplicates::int::int8 FROM mxv_file WHERE name = $1::text", params);
+    if (!Succeeded(found.get())) Fail("opening " + *name, found.get());
+    if (PQntuples(found.get()) != 1) {
+      opened.outcome = OpenOutcome::kMissing;
+      return opened;
+    }
+    auto added = std::make_unique<Table>();
+    added->file_name = *name;
+    added->statement = TableIdentifier(*name) + ".";
+    added->kind = {static_cast<int>(IntAt(found.get(), 0, 0)), IntAt(found.get(), 0, 1) == 1};
+    if (added->kind.record_length < kRecordKeyLength || added->kind.record_length > 65535 ||
+        !PrepareStatements(*added, TableIdentifier(*name))) {
+      opened.outcome = OpenOutcome::kForeign;
+      return opened;
+    }
+    engine.tables.push_back(std::move(added));
+    table = engine.tables.back().get();
+  }
+  opened.outcome = OpenOutcome::kOpen;
+  opened.handle = ++engine.last_handle;
+  opened.kind = table->kind;
+  engine.opens[opened.handle].table = table;
+  return opened;
+}
+
+bool CloseRecordFile(RecordFileHandle handle) {
+  if (OpenOf(handle) == nullptr) return false;
+  if (engine.batch != Batch::kNone) {
+    RollBackQuietly();
+    engine.batch = Batch::kNone;
+    ForgetReadAhead();
+  }
+  engine.opens.erase(handle);
+  return true;
+}
+
+const RecordFileKind* RecordFileKindOf(RecordFileHandle handle) {
+  Open* open = OpenOf(handle);
+  return open == nullptr ? nullptr : &open->table->kind;
+}
+
+void StopRecordEngine() {
+  if (engine.conn != nullptr && PQstatus(engine.conn) == CONNECTION_OK) RollBackQuietly();
+  Disconnect();
+}
+
+RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
+                              std::string& record, RecordPlace& place) {
+  Open* open = OpenOf(handle);
+  if (open == nullptr) return RecordOutcome::kNotOpen;
+  Table& table = *open->table;
+  bool settled = false;
+  const Row* row = AnswerFromReadAhead(table, after, settled);
+  if (row == nullptr && !settled) {
+    // A walk that runs past what was read ahead reads a larger block next.
+    const bool walking = table.cached && after.sequence >= 0;
+    table.next_block = walking ? std::min(table.next_block * 4, kLargestBlock) : kFirstBlock;
+    const bool locking = engine.batch == Batch::kRunning;
+    Params params;
+    params.Key(after.key);
+    if (after.sequence >= 0) params.Int(after.sequence);
+    params.Int(table.next_block);
+    const char* statement = after.sequence < 0 ? (locking ? "from_key_locked" : "from_key")
+                                               : (locking ? "after_locked" : "after");
+    Result result = ExecPrepared(table.statement + statement, params);
+    if (!Succeeded(result.get())) Fail("reading " + table.file_name, result.get());
+    TakeRows(table, result.get());
+    table.cached = true;
+    table.covered_from = after;
+    table.to_end = static_cast<int>(table.rows.size()) < table.next_block;
+    if (!table.rows.empty()) row = &table.rows.front();
+  }
+  if (row == nullptr) return RecordOutcome::kNotFound;
+  const auto length = static_cast<std::size_t>(table.kind.record_length);
+  if (record.size() < length) record.resize(length);
+  std::memcpy(record.data(), row->record.data(), length);
+  place = row->place;
+  open->place = row->place;
+  open->version = row->version;
+  return RecordOutcome::kDone;
+}
+
+RecordOutcome InsertRecord(RecordFileHandle handle, std::string_view record, RecordPlace& place) {
+  Open* open = OpenOf(handle);
+  if (open == nullptr) return RecordOutcome::kNotOpen;
+  Table& table = *open->table;
+  RefuseWriteAfterFailedBatch(table);
+  const std::string_view bytes = record.substr(0, table.kind.record_length);
+  Row row;
+  row.place.key = KeyOfRecord(bytes);
+  row.record.assign(bytes);
+  std::optional<std::int64_t> sequence;
+  if (!table.kind.duplicates) sequence = 0;
+  const bool send_ahead = engine.batch == Batch::kRunning && table.kind.duplicates;
+  if (send_ahead) sequence = ReservedSequence();
+  Params params;
+  params.Key(row.place.key).OptionalInt(sequence).Bytes(bytes);
+  const std::string what = "inserting into " + table.file_name;
+  if (send_ahead) {
+    SendPrepared(table.statement + "insert", params, what);
+    row.place.sequence = *sequence;
+  } else {
+    Result result = ExecPrepared(table.statement + "insert", params);
+    if (!Succeeded(result.get())) Fail(what, result.get());
+    if (PQntuples(result.get()) != 1) return RecordOutcome::kDuplicateKey;
+    row.place.sequence = IntAt(result.get(), 0, 0);
+  }
+  place = row.place;
+  open->place = row.place;
+  open->version = 0;
+  RememberRow(table, std::move(row));
+  return RecordOutcome::kDone;
+}
+
+RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::string_view record) {
+  Open* open = OpenOf(handle);
+  if (open == nullptr) return RecordOutcome::kNotOpen;
+  Table& table = *open->table;
+  RefuseWriteAfterFailedBatch(table);
+  const std::string_view bytes = record.substr(0, table.kind.record_length);
+  Row row;
+  row.place = {KeyOfRecord(bytes), place.sequence};
+  row.record.assign(bytes);
+  const bool moves = row.place.key != place.key;
+  std::optional<std::int64_t> sequence = place.sequence;
+  if (moves) sequence = table.kind.duplicates ? std::nullopt : std::optional<std::int64_t>(0);
+  const bool batch = engine.batch == Batch::kRunning;
+  // A record given a new key in a file of unique keys is checked at once, for a clash.
+  const bool send_ahead = batch && (table.kind.duplicates || !moves);
+  if (send_ahead && moves) sequence = ReservedSequence();
+  // The version it had when this open read it: the update is refused when another program
+  // has changed it since.
+  std::optional<std::int64_t> version;
+  if (open->place == place) version = open->version;
+  Params params;
+  params.Key(place.key).Int(place.sequence).Key(row.place.key).OptionalInt(sequence).Bytes(bytes);
+  params.OptionalInt(version);
+  const std::string what = "updating " + table.file_name;
+  if (send_ahead) {
+    SendPrepared(table.statement + "update", params, what);
+    row.place.sequence = *sequence;
+    row.version = version.value_or(0) + 1;
+  } else {
+    Result result = ExecPrepared(table.statement + "update", params);
+    if (!Succeeded(result.get())) {
+      if (!batch && IsUniqueViolation(result.get())) return RecordOutcome::kDuplicateKey;
+      Fail(what, result.get());
+    }
+    if (PQntuples(result.get()) != 1) return RecordOutcome::kNotFound;
+    row.place.sequence = IntAt(result.get(), 0, 0);
+    row.version = IntAt(result.get(), 0, 1);
+  }
+  ForgetRow(table, place);
+  place = row.place;
+  open->place = row.place;
+  open->version = row.version;
+  RememberRow(table, std::move(row));
+  return RecordOutcome::kDone;
+}
+
+RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place) {
+  Open* open = OpenOf(handle);
+  if (open == nullptr) return RecordOutcome::kNotOpen;
+  Table& table = *open->table;
+  RefuseWriteAfterFailedBatch(table);
+  std::optional<std::int64_t> version;
+  if (open->place == place) version = open->version;
+  Params params;
+  params.Key(place.key).Int(place.sequence).OptionalInt(version);
+  const std::string what = "deleting from " + table.file_name;
+  if (engine.batch == Batch::kRunning) {
+    SendPrepared(table.statement + "delete", params, what);
+  } else {
+    Result result = ExecPrepared(table.statement + "delete", params);
+    if (!Succeeded(result.get())) Fail(what, result.get());
+    if (std::strcmp(PQcmdTuples(result.get()), "1") != 0) return RecordOutcome::kNotFound;
+  }
+  ForgetRow(table, place);
+  open->place.reset();
+  return RecordOutcome::kDone;
+}
+
+bool BeginRecordBatch() {
+  if (engine.conn == nullptr || engine.opens.empty() || engine.batch != Batch::kNone) return false;
+  ExecOrFail("BEGIN", "starting a batch");
+  // One batch at a time across every program on these books; the server lets go of the lock
+  // when the batch ends or its connection goes.
+  Result locked = Exec("SELECT pg_try_advisory_xact_lock(hashtext('mxv batch ' || current_schema()))");
+  if (!Succeeded(locked.get()) || PQntuples(locked.get()) != 1) Fail("starting a batch", locked.get());
+  if (PQgetvalue(locked.get(), 0, 0)[0] != 't') {
+    ExecOrFail("ROLLBACK", "starting a batch");
+    return false;
+  }
+  ForgetReadAhead();
+  engine.batch = Batch::kRunning;
+  return true;
+}
+
+bool EndRecordBatch() {
+  if (engine.batch == Batch::kNone) return false;
+  const bool running = engine.batch == Batch::kRunning;
+  engine.batch = Batch::kNone;
+  engine.sequences.clear();
+  ForgetReadAhead();
+  if (!running) return false;
+  Result result = Exec("COMMIT");
+  if (!Succeeded(result.get()) || std::strcmp(PQcmdStatus(result.get()), "COMMIT") != 0)
+    Fail("committing a batch", result.get());
+  return true;
+}
+
+bool AbortRecordBatch() {
+  if (engine.batch == Batch::kNone) return false;
+  const bool running = engine.batch == Batch::kRunning;
+  engine.batch = Batch::kNone;
+  engine.sequences.clear();
+  ForgetReadAhead();
+  if (!running) return true;
+  AbandonPipeline();
+  ExecOrFail("ROLLBACK", "rolling back a batch");
+  return true;
+}
+
+}  // namespace mxv::postgres_engine

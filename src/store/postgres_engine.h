@@ -1,0 +1,32 @@
+#pragma once
+// The record engine on a PostgreSQL server, reached through libpq: each record file is a table
+// of one database (or of the schema the connection string's search_path names), shared by every
+// program pointed at it. The same operations as the SQLite engine, with the same contracts (see
+// record_engine.h); record_engine.cpp hands them here when a database is chosen.
+#include <string>
+#include <string_view>
+
+#include "store/record_engine.h"
+
+namespace mxv::postgres_engine {
+
+// Chooses the server: a libpq connection string; empty chooses none. Only while nothing is open.
+void UseDatabase(const std::string& connection);
+// The connection string chosen; empty when none.
+const std::string& ChosenDatabase();
+
+bool CreateRecordFile(const std::string& path, const RecordFileKind& kind);
+OpenedRecordFile OpenRecordFile(const std::string& path);
+bool CloseRecordFile(RecordFileHandle handle);
+const RecordFileKind* RecordFileKindOf(RecordFileHandle handle);
+void StopRecordEngine();
+RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
+                              std::string& record, RecordPlace& place);
+RecordOutcome InsertRecord(RecordFileHandle handle, std::string_view record, RecordPlace& place);
+RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::string_view record);
+RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place);
+bool BeginRecordBatch();
+bool EndRecordBatch();
+bool AbortRecordBatch();
+
+}  // namespace mxv::postgres_engine

@@ -1,0 +1,31 @@
+#pragma once
+// How record files lie in a PostgreSQL database: a catalogue (mxv_file) naming each record file
+// with its record length and whether its key repeats, a sequence numbering records in entry
+// order, and one table per record file keyed by (key, sequence), the key as bytes so that it
+// orders byte by byte.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mxv {
+
+// The record file a path names (its last part, in upper case); nullopt when that is no DOS-style
+// name of letters, digits and '_' (at most eight, a dot and three).
+std::optional<std::string> RecordFileNameOfPath(const std::string& path);
+// The table of a record file: its name before the dot, in lower case.
+std::string TableIdentifier(const std::string& file_name);
+
+// The statements that make the catalogue and the entry sequence when they are missing.
+std::string CatalogueSchema();
+// The statement that makes the empty table of a record file.
+std::string TableSchema(const std::string& identifier);
+
+// A statement the engine prepares once per table, by name.
+struct TableStatement {
+  const char* name;
+  std::string sql;
+};
+// Reads (from a key on, after a place; locked for a batch), insert, update and delete.
+std::vector<TableStatement> TableStatements(const std::string& identifier);
+
+}  // namespace mxv

@@ -1,0 +1,53 @@
+#include <cstdlib>
+
+#include "store/postgres_engine.h"
+#include "store/record_database.h"
+#include "store/record_engine.h"
+#include "store/sqlite_engine.h"
+
+namespace mxv {
+
+void UseRecordDatabase(const std::string& connection) {
+  sqlite_engine::StopRecordEngine();
+  postgres_engine::UseDatabase(connection);
+}
+
+void UseRecordDatabaseOfEnvironment() {
+  const char* setting = std::getenv(kDatabaseSetting);
+  UseRecordDatabase(setting != nullptr ? setting : "");
+}
+
+bool RecordDatabaseInUse() { return !postgres_engine::ChosenDatabase().empty(); }
+
+// Each operation goes to the engine chosen.
+#define MXV_ENGINE(call) (RecordDatabaseInUse() ? postgres_engine::call : sqlite_engine::call)
+
+bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
+  return MXV_ENGINE(CreateRecordFile(path, kind));
+}
+OpenedRecordFile OpenRecordFile(const std::string& path) { return MXV_ENGINE(OpenRecordFile(path)); }
+bool CloseRecordFile(RecordFileHandle handle) { return MXV_ENGINE(CloseRecordFile(handle)); }
+const RecordFileKind* RecordFileKindOf(RecordFileHandle handle) {
+  return MXV_ENGINE(RecordFileKindOf(handle));
+}
+void StopRecordEngine() { MXV_ENGINE(StopRecordEngine()); }
+RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
+                              std::string& record, RecordPlace& place) {
+  return MXV_ENGINE(ReadRecordAfter(handle, after, record, place));
+}
+RecordOutcome InsertRecord(RecordFileHandle handle, std::string_view record, RecordPlace& place) {
+  return MXV_ENGINE(InsertRecord(handle, record, place));
+}
+RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::string_view record) {
+  return MXV_ENGINE(UpdateRecord(handle, place, record));
+}
+RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place) {
+  return MXV_ENGINE(DeleteRecord(handle, place));
+}
+bool BeginRecordBatch() { return MXV_ENGINE(BeginRecordBatch()); }
+bool EndRecordBatch() { return MXV_ENGINE(EndRecordBatch()); }
+bool AbortRecordBatch() { return MXV_ENGINE(AbortRecordBatch()); }
+
+#undef MXV_ENGINE
+
+}  // namespace mxv

@@ -1,0 +1,25 @@
+#pragma once
+// The record engine on SQLite, the embedded default: the operations of record_engine.h, with
+// their contracts, which record_engine_choice.cpp hands here when no database server is chosen.
+#include <string>
+#include <string_view>
+
+#include "store/record_engine.h"
+
+namespace mxv::sqlite_engine {
+
+bool CreateRecordFile(const std::string& path, const RecordFileKind& kind);
+OpenedRecordFile OpenRecordFile(const std::string& path);
+bool CloseRecordFile(RecordFileHandle handle);
+const RecordFileKind* RecordFileKindOf(RecordFileHandle handle);
+void StopRecordEngine();
+RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
+                              std::string& record, RecordPlace& place);
+RecordOutcome InsertRecord(RecordFileHandle handle, std::string_view record, RecordPlace& place);
+RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::string_view record);
+RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place);
+bool BeginRecordBatch();
+bool EndRecordBatch();
+bool AbortRecordBatch();
+
+}  // namespace mxv::sqlite_engine

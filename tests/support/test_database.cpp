@@ -1,0 +1,42 @@
+#include "support/test_database.h"
+
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "store/record_database.h"
+
+namespace mxv::test {
+
+std::string EngineName(Engine engine) { return engine == Engine::kSqlite ? "Sqlite" : "Postgres"; }
+
+std::string FreshTestDatabase() {
+  const char* server = std::getenv("MXV_TEST_POSTGRES");
+  if (server == nullptr || *server == '\0')
+    throw std::runtime_error("MXV_TEST_POSTGRES is not set: ctest starts the tests' server");
+  const std::string base = std::string("host=") + server + " dbname=postgres user=mxv";
+  static int made = 0;
+  const std::string schema = "t" + std::to_string(getpid()) + "_" + std::to_string(++made);
+  PGconn* conn = PQconnectdb(base.c_str());
+  bool created = false;
+  if (PQstatus(conn) == CONNECTION_OK) {
+    PGresult* result = PQexec(conn, ("CREATE SCHEMA " + schema).c_str());
+    created = PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+  }
+  const std::string reason = PQerrorMessage(conn);
+  PQfinish(conn);
+  if (!created) throw std::runtime_error("the tests' PostgreSQL server: " + reason);
+  return base + " options='-c search_path=" + schema + "'";
+}
+
+EngineChoice::EngineChoice(Engine engine) {
+  if (engine == Engine::kPostgres) connection_ = FreshTestDatabase();
+  UseRecordDatabase(connection_);
+}
+
+EngineChoice::~EngineChoice() { UseRecordDatabase(""); }
+
+}  // namespace mxv::test

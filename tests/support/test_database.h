@@ -1,0 +1,31 @@
+#pragma once
+// The record engines the tests run against: the SQLite store of a data folder, or a fresh empty
+// schema on the tests' own PostgreSQL server (started by ctest, see tests/postgres).
+#include <string>
+
+namespace mxv::test {
+
+enum class Engine { kSqlite, kPostgres };
+
+// The engine's name for test names: "Sqlite" or "Postgres".
+std::string EngineName(Engine engine);
+
+// The connection string of a new empty schema on the tests' server, for this process alone.
+std::string FreshTestDatabase();
+
+// Chooses the engine for the record manager while the object lives; on PostgreSQL each choice
+// is a fresh schema, so every test starts with no record files.
+class EngineChoice {
+ public:
+  explicit EngineChoice(Engine engine);
+  ~EngineChoice();
+  EngineChoice(const EngineChoice&) = delete;
+  EngineChoice& operator=(const EngineChoice&) = delete;
+  // The connection string chosen ("" for SQLite), for the programs a test starts.
+  const std::string& connection() const { return connection_; }
+
+ private:
+  std::string connection_;
+};
+
+}  // namespace mxv::test
