@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "store/record_database.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     try {
+      mxv::UseRecordDatabaseOfEnvironment();
       return command.run(args);
     } catch (const std::exception& failure) {
       std::cerr << "mxvfile: " << failure.what() << "\n";

@@ -30,6 +30,10 @@ const char* const kProgramHelp =
     "                  takes them, or utf-8, as a modern print queue takes them\n"
     "  MXV_PAPER       the paper of PDF files: letter (unset) or a4\n"
     "  MXV_SOUND       off: no tones or beeps\n"
+    "  MXV_DATABASE    a PostgreSQL connection string (host=... dbname=... or a\n"
+    "                  postgresql:// URI) whose database holds the record files and\n"
+    "                  settings, shared by every program pointed at it; the password\n"
+    "                  comes from PGPASSWORD or ~/.pgpass (unset: the data folder's own)\n"
     "\n"
     "See mxvar(1) and mxvfile(1).\n";
 

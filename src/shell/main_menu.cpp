@@ -55,6 +55,7 @@ void CloseMainMenu() {
 
 void MainMenu(const MainMenuTargets& targets) {
   came_from_main_menu = 1;
+  RefreshSharedSettings();
   DrawMainMenu();
   MenuSelect();
   void (*sub_menu)() = nullptr;

@@ -10,6 +10,8 @@
 #include "platform/injected_fault.h"
 #include "platform/io_failure.h"
 #include "platform/write_all.h"
+#include "store/postgres_engine.h"
+#include "store/record_database.h"
 
 namespace mxv {
 
@@ -74,6 +76,19 @@ void ReplaceFileAtomically(const std::string& name, std::string_view contents) {
   if (Rename(temp_name, name) != 0)
     Abandon(temp_name, errno, "replace " + name);
   SyncCurrentFolder(name);
+}
+
+std::optional<std::string> ReadSettingsFile(const std::string& name) {
+  if (RecordDatabaseInUse()) return postgres_engine::ReadSetting(name);
+  return ReadWholeFile(name);
+}
+
+void ReplaceSettingsFile(const std::string& name, std::string_view contents) {
+  if (RecordDatabaseInUse()) {
+    postgres_engine::WriteSetting(name, contents);
+    return;
+  }
+  ReplaceFileAtomically(name, contents);
 }
 
 }  // namespace mxv

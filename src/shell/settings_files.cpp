@@ -7,6 +7,7 @@
 #include "platform/key_names.h"
 #include "shell/record_line.h"
 #include "shell/settings_file_io.h"
+#include "store/record_database.h"
 
 namespace mxv {
 
@@ -22,7 +23,7 @@ constexpr int kCompanyLineCount = 7;
 
 // The status file's fields in file order; nullopt when the file is missing, short or unreadable.
 std::optional<StatusFlags> ParseStatusFile() {
-  std::optional<std::string> contents = ReadWholeFile(kStatusFileName);
+  std::optional<std::string> contents = ReadSettingsFile(kStatusFileName);
   if (!contents) return std::nullopt;
   RecordLineReader reader(*contents);
   StatusFlags flags;
@@ -44,7 +45,7 @@ void WriteCompanyFile() {
     if (i > 1) line += ',';
     line += QuotedField(company_lines.lines[i]);
   }
-  ReplaceFileAtomically(kCompanyFileName, line + "\r\n");
+  ReplaceSettingsFile(kCompanyFileName, line + "\r\n");
 }
 
 }  // namespace
@@ -64,11 +65,11 @@ void WriteStatusFile() {
                      QuotedField(f.payments_report_printed) + ',' +
                      QuotedField(f.statements_printed) + ',' +
                      QuotedField(f.period_report_printed) + ',' + NumberField(f.interest_rate);
-  ReplaceFileAtomically(kStatusFileName, line + "\r\n");
+  ReplaceSettingsFile(kStatusFileName, line + "\r\n");
 }
 
 bool ReadCompanyFile() {
-  std::optional<std::string> contents = ReadWholeFile(kCompanyFileName);
+  std::optional<std::string> contents = ReadSettingsFile(kCompanyFileName);
   if (!contents) return false;
   RecordLineReader reader(*contents);
   CompanyLines read;
@@ -79,6 +80,12 @@ bool ReadCompanyFile() {
   }
   company_lines = read;
   return true;
+}
+
+void RefreshSharedSettings() {
+  if (!RecordDatabaseInUse()) return;
+  if (std::optional<StatusFlags> flags = ParseStatusFile()) status_flags = *flags;
+  ReadCompanyFile();
 }
 
 void EditCompanyLines() {

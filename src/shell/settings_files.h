@@ -27,6 +27,9 @@ void WriteStatusFile();
 // Fills company_lines from MXVARCNM.DAT; returns false (lines unchanged) when it is missing or
 // short.
 bool ReadCompanyFile();
+// On a database server, takes the status flags and company lines other programs may have
+// changed since (both stay as they are when the database holds none).
+void RefreshSharedSettings();
 // Runs the company-lines form (form 1) preset with company_lines; unless it is left with Esc, F4
 // or F8, takes the seven values and replaces MXVARCNM.DAT atomically (failures raise IoFailure).
 void EditCompanyLines();

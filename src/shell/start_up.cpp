@@ -11,6 +11,7 @@
 #include "shell/record_files.h"
 #include "shell/settings_files.h"
 #include "shell/title_screen.h"
+#include "store/record_database.h"
 #include "ui/window_stack.h"
 
 namespace mxv {
@@ -25,8 +26,9 @@ namespace {
   today = platform().clock->Today();
   window_stack = WindowStack{};
   InitForms();
-  // Before the settings files: a folder the user turns down is left as it was.
-  OfferToCreateRecordFiles();
+  // Before the settings files: a folder the user turns down is left as it was. A database's
+  // tables are made by mxvfile init, never by the program.
+  if (!RecordDatabaseInUse()) OfferToCreateRecordFiles();
   ReadStatusFile();
   if (!ReadCompanyFile()) EditCompanyLines();
   OpenRecordFiles();
@@ -48,8 +50,10 @@ int StartUp(const MainMenuTargets& targets) {
   FolderLock folder_lock;
   try {
     try {
-      // A second copy on the same folder must not touch its settings or record files.
-      if (!folder_lock.Acquire()) {
+      UseRecordDatabaseOfEnvironment();
+      // A second copy on the same folder must not touch its settings or record files; on a
+      // database server any number of programs work at once.
+      if (!RecordDatabaseInUse() && !folder_lock.Acquire()) {
         ShowFatalMessage(kAlreadyRunningMessage);
         return kExitAlreadyRunning;
       }

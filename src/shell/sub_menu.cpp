@@ -1,6 +1,7 @@
 #include "shell/sub_menu.h"
 
 #include "platform/screen.h"
+#include "shell/settings_files.h"
 #include "ui/text_attr.h"
 #include "ui/window_stack.h"
 
@@ -10,6 +11,8 @@ int came_from_main_menu = 0;
 int action_ran = 0;
 
 void EnterSubMenu() {
+  // Each round of a sub-menu starts from the report flags every program shares.
+  RefreshSharedSettings();
   if (came_from_main_menu == 1) {
     came_from_main_menu = 0;
     return;

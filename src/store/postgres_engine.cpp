@@ -400,6 +400,35 @@ void UseDatabase(const std::string& connection) {
 
 const std::string& ChosenDatabase() { return engine.connection; }
 
+std::optional<std::string> ReadSetting(const std::string& name) {
+  Connect();
+  Params params;
+  params.Bytes(name);
+  Result result = ExecParams(
+      "SELECT contents FROM mxv_setting WHERE name = $1::text",
+      params);
+  // The settings table comes with the first settings written: none yet is no setting.
+  if (!Succeeded(result.get())) {
+    const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+    if (state != nullptr && std::strcmp(state, "42P01") == 0) return std::nullopt;
+    Fail("reading " + name, result.get());
+  }
+  if (PQntuples(result.get()) != 1) return std::nullopt;
+  return std::string(PQgetvalue(result.get(), 0, 0), PQgetlength(result.get(), 0, 0));
+}
+
+void WriteSetting(const std::string& name, std::string_view contents) {
+  Connect();
+  if (engine.batch == Batch::kNone) ExecOrFail(SettingsSchema(), "writing " + name);
+  Params params;
+  params.Bytes(name).Bytes(contents);
+  Result result = ExecParams(
+      "INSERT INTO mxv_setting (name, contents) VALUES ($1::text, $2::bytea)"
+      " ON CONFLICT (name) DO UPDATE SET contents = excluded.contents",
+      params);
+  if (!Succeeded(result.get())) Fail("writing " + name, result.get());
+}
+
 bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
   const std::optional<std::string> name = RecordFileNameOfPath(path);
   if (!name) throw IoFailure(kErrorOther, "creating " + path + ": not a record file name");

@@ -3,6 +3,7 @@
 // of one database (or of the schema the connection string's search_path names), shared by every
 // program pointed at it. The same operations as the SQLite engine, with the same contracts (see
 // record_engine.h); record_engine.cpp hands them here when a database is chosen.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ namespace mxv::postgres_engine {
 void UseDatabase(const std::string& connection);
 // The connection string chosen; empty when none.
 const std::string& ChosenDatabase();
+
+// The settings kept in the database under name (the text of a settings file); nullopt when it
+// holds none. Failures of the server raise IoFailure.
+std::optional<std::string> ReadSetting(const std::string& name);
+// Replaces the setting at once, for every program.
+void WriteSetting(const std::string& name, std::string_view contents);
 
 bool CreateRecordFile(const std::string& path, const RecordFileKind& kind);
 OpenedRecordFile OpenRecordFile(const std::string& path);

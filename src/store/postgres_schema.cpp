@@ -38,7 +38,11 @@ std::string TableIdentifier(const std::string& file_name) {
 std::string CatalogueSchema() {
   return "CREATE TABLE IF NOT EXISTS mxv_file (name text PRIMARY KEY,"
          " record_length integer NOT NULL, duplicates boolean NOT NULL);"
-         " CREATE SEQUENCE IF NOT EXISTS mxv_entry";
+         " CREATE SEQUENCE IF NOT EXISTS mxv_entry; " + SettingsSchema();
+}
+
+std::string SettingsSchema() {
+  return "CREATE TABLE IF NOT EXISTS mxv_setting (name text PRIMARY KEY, contents bytea NOT NULL)";
 }
 
 std::string TableSchema(const std::string& identifier) {
