@@ -458,6 +458,18 @@ bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
   return true;
 }
 
+bool RecordFileExists(const std::string& path) {
+  const std::optional<std::string> name = RecordFileNameOfPath(path);
+  if (!name) return false;
+  Connect();
+  if (!CatalogueExists()) return false;
+  Params params;
+  params.Bytes(*name);
+  Result found = ExecParams("SELECT 1 FROM mxv_file WHERE name = $1::text", params);
+  if (!Succeeded(found.get())) Fail("looking for " + *name, found.get());
+  return PQntuples(found.get()) == 1;
+}
+
 OpenedRecordFile OpenRecordFile(const std::string& path) {
   OpenedRecordFile opened;
   if (engine.batch != Batch::kNone) {

@@ -23,6 +23,7 @@ std::optional<std::string> ReadSetting(const std::string& name);
 void WriteSetting(const std::string& name, std::string_view contents);
 
 bool CreateRecordFile(const std::string& path, const RecordFileKind& kind);
+bool RecordFileExists(const std::string& path);
 OpenedRecordFile OpenRecordFile(const std::string& path);
 bool CloseRecordFile(RecordFileHandle handle);
 const RecordFileKind* RecordFileKindOf(RecordFileHandle handle);

@@ -25,6 +25,7 @@ bool RecordDatabaseInUse() { return !postgres_engine::ChosenDatabase().empty(); 
 bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
   return MXV_ENGINE(CreateRecordFile(path, kind));
 }
+bool RecordFileExists(const std::string& path) { return MXV_ENGINE(RecordFileExists(path)); }
 OpenedRecordFile OpenRecordFile(const std::string& path) { return MXV_ENGINE(OpenRecordFile(path)); }
 bool CloseRecordFile(RecordFileHandle handle) { return MXV_ENGINE(CloseRecordFile(handle)); }
 const RecordFileKind* RecordFileKindOf(RecordFileHandle handle) {

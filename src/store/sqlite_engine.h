@@ -9,6 +9,7 @@
 namespace mxv::sqlite_engine {
 
 bool CreateRecordFile(const std::string& path, const RecordFileKind& kind);
+bool RecordFileExists(const std::string& path);
 OpenedRecordFile OpenRecordFile(const std::string& path);
 bool CloseRecordFile(RecordFileHandle handle);
 const RecordFileKind* RecordFileKindOf(RecordFileHandle handle);
