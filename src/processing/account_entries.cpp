@@ -110,6 +110,7 @@ void ChangeAccount() {
   if (key == keys::kEsc || key == keys::kF8) return;
   if (key == keys::kF4) {
     if (ConfirmAccountDeletion()) AccountCall(kOpDelete);
+    if (record_status == kStatusRecordChanged) ShowNotice(kRecordChangedNotice);
     return;
   }
   // The fields the form does not edit (the number, the period amounts) go back as read.
@@ -117,6 +118,7 @@ void ChangeAccount() {
   TakeFormValues(account_file.unpacked);
   PackAccount();
   AccountCall(kOpUpdate);
+  if (record_status == kStatusRecordChanged) ShowNotice(kRecordChangedNotice);
 }
 
 // A number with no account: the new-account form, and an Insert when it is saved.

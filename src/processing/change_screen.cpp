@@ -97,11 +97,16 @@ ChangeOutcome ChangeFromCurrent(const ChangeScreen& change, const std::string& a
   }
   if (end == FormEnd::kDelete && AskDeleteRecord()) {
     TransactionCall(kOpDelete);
-    return ChangeOutcome::kDeleted;
+    if (record_status != kStatusRecordChanged) return ChangeOutcome::kDeleted;
+    ShowNotice(kRecordChangedNotice);
+    return ChangeOutcome::kLeft;
   }
   if (end != FormEnd::kSave) return ChangeOutcome::kLeft;
   UpdateTransaction(change);
-  return ChangeOutcome::kSaved;
+  // Nothing was saved: the user reads the record again as the other program left it.
+  if (record_status != kStatusRecordChanged) return ChangeOutcome::kSaved;
+  ShowNotice(kRecordChangedNotice);
+  return ChangeOutcome::kLeft;
 }
 
 void RunChangeScreen(const ChangeScreen& change) {

@@ -1,5 +1,6 @@
 #include "processing/entry_helpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "forms/form_values.h"
@@ -78,12 +79,17 @@ std::string AskYesNoAbout(const std::string& fact, const std::string& question) 
   return InputField("N", 14, 5 + static_cast<int>(question.size()), 1, kInputUpper);
 }
 
-void ShowAccountNotFound() {
-  DrawQuestionBox(18, 18, 6, 44, 4);
+void ShowAccountNotFound() { ShowNotice(" ACCOUNT NOT FOUND! "); }
+
+void ShowNotice(const std::string& text) {
+  // 44 wide, or wider for a longer text, centred as the account-not-found box is.
+  const int width = std::max(44, static_cast<int>(text.size()) + 8);
+  const int column = 18 - (width - 44) / 2;
+  DrawQuestionBox(18, column, 6, width, 4);
   screen().SetColours(15, 4);
   SoundShortTone();
-  PrintAt(20, 22, " ACCOUNT NOT FOUND! ");
-  PrintAt(21, 22, " Press any key to continue.");
+  PrintAt(20, column + 4, text);
+  PrintAt(21, column + 4, " Press any key to continue.");
   platform().keyboard->ReadKey();
 }
 

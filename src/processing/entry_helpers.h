@@ -20,6 +20,13 @@ void ShowAccountNotFound();
 // For a charge or payment form whose amounts add up to 0.00: asks whether to save it anyway
 // (default N); true when the form may be saved.
 bool ConfirmZeroTotal();
+// The same box with another text (a box wider than 44 for a text that needs it).
+void ShowNotice(const std::string& text);
+// What a change screen says when its save or delete is refused because another program changed
+// or removed the record meanwhile.
+inline const std::string kRecordChangedNotice = " RECORD CHANGED BY ANOTHER USER - READ IT AGAIN ";
+// What a posting, interest or close run says when another program's run holds the books.
+inline const std::string kBooksBusyNotice = " ANOTHER USER IS POSTING OR CLOSING - TRY LATER ";
 // The short tone of these screens: 1300 Hz for half a timer tick.
 void SoundShortTone();
 

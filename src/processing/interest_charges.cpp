@@ -134,6 +134,7 @@ std::string CreateCharges(double rate, const std::string& date, RunTotal& done) 
     done = {{"CREATED " + CountOf(created, "INTEREST CHARGE") + "  TOTAL " + GroupedAmount(total)}};
   };
   RecordBatch batch;
+  if (!batch.Started()) return "";  // another program's run holds the books: said so, nothing made
   AccountCall(kOpGetFirst);
   if (record_status != 0) {
     batch.Commit();

@@ -60,6 +60,7 @@ void Post(const PostingKind& kind) {
     return;
 
   RecordBatch batch;
+  if (!batch.Started()) return;
   TransactionCall(kOpGetFirst);
   if (record_status == 0) {
     ShowProgressBox(11, 13, 5, 54, 13, 15, kind.box_text);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/io_failure.h"
+#include "processing/entry_helpers.h"
 #include "records/account_file.h"
 #include "records/record_manager.h"
 
@@ -10,6 +11,11 @@ namespace mxv {
 
 RecordBatch::RecordBatch() {
   AccountCall(kOpBeginTransaction);
+  if (record_status == kStatusFileLocked) {
+    running_ = false;
+    ShowNotice(kBooksBusyNotice);
+    return;
+  }
   if (record_status != 0)
     throw std::logic_error("a batch of the record manager is already running");
 }

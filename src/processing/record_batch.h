@@ -8,7 +8,8 @@ namespace mxv {
 // so the files hold either everything the run wrote or none of it.
 class RecordBatch {
  public:
-  // A batch that is already running is a fault of the program (std::logic_error).
+  // A batch that is already running is a fault of the program (std::logic_error). When another
+  // program runs a batch on the same shared books, says so and leaves the batch not started.
   RecordBatch();
   ~RecordBatch();
   RecordBatch(const RecordBatch&) = delete;
@@ -17,6 +18,8 @@ class RecordBatch {
   // Makes every write of the batch permanent; a batch that was already rolled back by a failed
   // write, or a commit that fails, raises IoFailure.
   void Commit();
+  // False when the batch did not start: the run changes nothing and ends.
+  bool Started() const { return running_; }
 
  private:
   bool running_ = true;

@@ -92,6 +92,8 @@ int StatusOfWrite(RecordOutcome outcome) {
       return kStatusDuplicateKey;
     case RecordOutcome::kNotFound:
       return kStatusNoCurrentRecord;
+    case RecordOutcome::kChanged:
+      return kStatusRecordChanged;
     case RecordOutcome::kNotOpen:
       break;
   }
@@ -161,7 +163,11 @@ void RecordManagerCall(int op, int& status, std::string& position_block, std::st
       status = 0;
       return;
     case kOpBeginTransaction:
-      status = BeginRecordBatch() ? 0 : kStatusBatchRunning;
+      switch (BeginRecordBatch()) {
+        case BatchStart::kStarted: status = 0; break;
+        case BatchStart::kAlreadyRunning: status = kStatusBatchRunning; break;
+        case BatchStart::kHeldElsewhere: status = kStatusFileLocked; break;
+      }
       return;
     case kOpEndTransaction:
       status = EndRecordBatch() ? 0 : kStatusNoBatch;

@@ -82,15 +82,17 @@ void ResetPeriod() {
   screen().Clear();
   if (!ConfirmedClose()) return;
   ShowClosingBox();
-  const ClosedPeriod closed = ClosePeriod();
-  ShowRunTotal({{"CLOSED PERIOD: " + CountOf(closed.accounts_aged, "ACCOUNT") + " AGED",
-                 CountOf(closed.period_records_cleared, "PERIOD RECORD") + " CLEARED"}});
+  const std::optional<ClosedPeriod> closed = ClosePeriod();
+  if (!closed) return;
+  ShowRunTotal({{"CLOSED PERIOD: " + CountOf(closed->accounts_aged, "ACCOUNT") + " AGED",
+                 CountOf(closed->period_records_cleared, "PERIOD RECORD") + " CLEARED"}});
 }
 
-ClosedPeriod ClosePeriod() {
+std::optional<ClosedPeriod> ClosePeriod() {
   // One batch: a crash, a kill or a failing write part-way leaves every file as it was, so a
   // second close can never age an account twice.
   RecordBatch batch;
+  if (!batch.Started()) return std::nullopt;
   ClosedPeriod closed;
   closed.period_records_cleared = EmptyPeriodFile();
   closed.accounts_aged = AgeAccounts();

@@ -1,5 +1,6 @@
 #pragma once
 // The period close: the period file emptied and every account aged by one period.
+#include <optional>
 
 namespace mxv {
 
@@ -17,7 +18,8 @@ struct ClosedPeriod {
 // The close itself, as one batch of the record manager: deletes every period record and ages
 // every account (charges to 30 days, 30 to 60, 60 into 90, period totals to 0). After the
 // commit, period_report_printed and statements_printed go back to "N" and the status file is
-// rewritten. A failure part-way raises IoFailure with every file as before.
-ClosedPeriod ClosePeriod();
+// rewritten. A failure part-way raises IoFailure with every file as before; nullopt, with
+// nothing changed, when another program runs a batch on the same shared books.
+std::optional<ClosedPeriod> ClosePeriod();
 
 }  // namespace mxv

@@ -641,7 +641,7 @@ RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::str
       if (!batch && IsUniqueViolation(result.get())) return RecordOutcome::kDuplicateKey;
       Fail(what, result.get());
     }
-    if (PQntuples(result.get()) != 1) return RecordOutcome::kNotFound;
+    if (PQntuples(result.get()) != 1) return version ? RecordOutcome::kChanged : RecordOutcome::kNotFound;
     row.place.sequence = IntAt(result.get(), 0, 0);
     row.version = IntAt(result.get(), 0, 1);
   }
@@ -668,15 +668,17 @@ RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place) {
   } else {
     Result result = ExecPrepared(table.statement + "delete", params);
     if (!Succeeded(result.get())) Fail(what, result.get());
-    if (std::strcmp(PQcmdTuples(result.get()), "1") != 0) return RecordOutcome::kNotFound;
+    if (std::strcmp(PQcmdTuples(result.get()), "1") != 0)
+      return version ? RecordOutcome::kChanged : RecordOutcome::kNotFound;
   }
   ForgetRow(table, place);
   open->place.reset();
   return RecordOutcome::kDone;
 }
 
-bool BeginRecordBatch() {
-  if (engine.conn == nullptr || engine.opens.empty() || engine.batch != Batch::kNone) return false;
+BatchStart BeginRecordBatch() {
+  if (engine.conn == nullptr || engine.opens.empty() || engine.batch != Batch::kNone)
+    return BatchStart::kAlreadyRunning;
   ExecOrFail("BEGIN", "starting a batch");
   // One batch at a time across every program on these books; the server lets go of the lock
   // when the batch ends or its connection goes.
@@ -684,11 +686,11 @@ bool BeginRecordBatch() {
   if (!Succeeded(locked.get()) || PQntuples(locked.get()) != 1) Fail("starting a batch", locked.get());
   if (PQgetvalue(locked.get(), 0, 0)[0] != 't') {
     ExecOrFail("ROLLBACK", "starting a batch");
-    return false;
+    return BatchStart::kHeldElsewhere;
   }
   ForgetReadAhead();
   engine.batch = Batch::kRunning;
-  return true;
+  return BatchStart::kStarted;
 }
 
 bool EndRecordBatch() {

@@ -41,6 +41,7 @@ enum class RecordOutcome {
   kNotFound,      // no such record (a read found nothing; a write's place holds none)
   kDuplicateKey,  // a second record with the key of a file that allows only one
   kNotOpen,       // the handle is not an open file
+  kChanged,       // another program changed or removed the record since this open read it
 };
 
 // Creates an empty record file at path (and the folder's store when it has none). False, touching
@@ -94,7 +95,9 @@ RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::str
 RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place);
 
 // Starts a batch over every open file; false when one is already running or nothing is open.
-bool BeginRecordBatch();
+enum class BatchStart { kStarted, kAlreadyRunning, kHeldElsewhere };
+// kHeldElsewhere: another program runs a batch on the same shared books.
+BatchStart BeginRecordBatch();
 // Commits the batch; false when none runs or a failure already rolled it back. A commit that
 // fails is rolled back and raises IoFailure.
 bool EndRecordBatch();

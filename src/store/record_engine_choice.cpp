@@ -45,7 +45,10 @@ RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::str
 RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place) {
   return MXV_ENGINE(DeleteRecord(handle, place));
 }
-bool BeginRecordBatch() { return MXV_ENGINE(BeginRecordBatch()); }
+BatchStart BeginRecordBatch() {
+  if (RecordDatabaseInUse()) return postgres_engine::BeginRecordBatch();
+  return sqlite_engine::BeginRecordBatch() ? BatchStart::kStarted : BatchStart::kAlreadyRunning;
+}
 bool EndRecordBatch() { return MXV_ENGINE(EndRecordBatch()); }
 bool AbortRecordBatch() { return MXV_ENGINE(AbortRecordBatch()); }
 

@@ -6,6 +6,7 @@
 #include "records/period_file.h"
 #include "records/record_manager.h"
 #include "shell/record_files.h"
+#include "shell/settings_file_io.h"
 #include "support/record_files_fixture.h"
 
 namespace mxv::test {
@@ -51,8 +52,8 @@ void FillFolder(const DataFolder& folder, const std::vector<AccountValues>& acco
     batch.Commit();
   }
   CloseRecordFiles();
-  folder.Write("MXVARSTA.DAT", status_line);
-  folder.Write("MXVARCNM.DAT", kCompanyFile);
+  ReplaceSettingsFile("MXVARSTA.DAT", status_line);
+  ReplaceSettingsFile("MXVARCNM.DAT", kCompanyFile);
 }
 
 FolderTotals ReadTotals(const DataFolder& folder) {

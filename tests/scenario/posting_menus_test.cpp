@@ -7,13 +7,24 @@
 
 #include "posting_folder.h"
 #include "support/scenario.h"
+#include "support/test_database.h"
 
 namespace mxv::test {
 namespace {
 
 const std::string kGuardQuestion = "Final report not printed!  Continue anyway?  Y/N  ";
 
-TEST(PostingMenus, ProcessChargesAndProcessPaymentsPostFromTheirMenus) {
+// Posting through the menus, on each record engine.
+class PostingMenusOnEngine : public ::testing::TestWithParam<Engine> {
+ protected:
+  EngineChoice engine{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, PostingMenusOnEngine,
+                         ::testing::Values(Engine::kSqlite, Engine::kPostgres),
+                         [](const auto& info) { return EngineName(info.param); });
+
+TEST_P(PostingMenusOnEngine, ProcessChargesAndProcessPaymentsPostFromTheirMenus) {
   DataFolder folder(DataFolder::Start::kEmpty);
   FillFolder(folder, {AgedAccount("A100", 100, 30, 40)},
              {PendingRecord("A100", "C", 100.00, 5.00, 2.50), PendingRecord("A100", "P", 150),

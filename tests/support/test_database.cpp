@@ -35,8 +35,12 @@ std::string FreshTestDatabase() {
 EngineChoice::EngineChoice(Engine engine) {
   if (engine == Engine::kPostgres) connection_ = FreshTestDatabase();
   UseRecordDatabase(connection_);
+  if (!connection_.empty()) setenv(kDatabaseSetting, connection_.c_str(), 1);
 }
 
-EngineChoice::~EngineChoice() { UseRecordDatabase(""); }
+EngineChoice::~EngineChoice() {
+  UseRecordDatabase("");
+  unsetenv(kDatabaseSetting);
+}
 
 }  // namespace mxv::test

@@ -13,8 +13,9 @@ std::string EngineName(Engine engine);
 // The connection string of a new empty schema on the tests' server, for this process alone.
 std::string FreshTestDatabase();
 
-// Chooses the engine for the record manager while the object lives; on PostgreSQL each choice
-// is a fresh schema, so every test starts with no record files.
+// Chooses the engine for the record manager while the object lives, for this process and (through
+// MXV_DATABASE) the programs it starts; on PostgreSQL each choice is a fresh schema, so every
+// test starts with no record files.
 class EngineChoice {
  public:
   explicit EngineChoice(Engine engine);

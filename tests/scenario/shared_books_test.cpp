@@ -1,0 +1,102 @@
+// Several programs on one PostgreSQL database: a second posting while one runs is refused and
+// changes nothing; a save over a record another program changed since it was read is refused.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <string>
+
+#include "posting_folder.h"
+#include "processing/record_batch.h"
+#include "records/account_file.h"
+#include "records/record_manager.h"
+#include "shell/record_files.h"
+#include "shell/settings_file_io.h"
+#include "support/scenario.h"
+#include "support/test_database.h"
+
+namespace mxv::test {
+namespace {
+
+const std::string kBusy = "ANOTHER USER IS POSTING OR CLOSING - TRY LATER";
+
+// Runs one statement on a connection of its own, as another program would; true when it ran.
+bool RunAsAnotherProgram(const std::string& connection, const std::string& sql) {
+  PGconn* conn = PQconnectdb(connection.c_str());
+  PGresult* result = PQexec(conn, sql.c_str());
+  const bool ran = PQresultStatus(result) == PGRES_COMMAND_OK;
+  PQclear(result);
+  PQfinish(conn);
+  return ran;
+}
+
+class SharedBooks : public ::testing::Test {
+ protected:
+  EngineChoice engine{Engine::kPostgres};
+  DataFolder folder{DataFolder::Start::kEmpty};
+};
+
+TEST_F(SharedBooks, APostingStartedWhileAnotherRunsIsRefusedAndChangesNothing) {
+  FillFolder(folder, {AgedAccount("A100", 0, 0, 0)}, {PendingRecord("A100", "C", 40)},
+             StatusLine("Y", "Y"));
+  {
+    // This process runs a batch on the books, as a posting in another program would.
+    CurrentDirectory in_folder(folder.path());
+    OpenRecordFiles();
+    RecordBatch running;
+    ASSERT_TRUE(running.Started());
+    // Title, charges menu, Process Charges, the notice, main menu, exit.
+    RunResult refused = RunProgram(folder, "{Enter}15{Enter}66");
+    EXPECT_EQ(refused.exit_status, 0) << refused.error_output;
+    EXPECT_TRUE(AnyScreenContains(refused, kBusy));
+    running.Commit();
+    CloseRecordFiles();
+  }
+  FolderTotals after_refusal = ReadTotals(folder);
+  EXPECT_EQ(after_refusal.pending_charges, 1);
+  EXPECT_EQ(after_refusal.period_charges, 0);
+  EXPECT_EQ(after_refusal.periods, 0);
+
+  RunResult posted = RunProgram(folder, "{Enter}15 66");
+  EXPECT_EQ(posted.exit_status, 0) << posted.error_output;
+  EXPECT_FALSE(AnyScreenContains(posted, kBusy));
+  const FolderTotals after = ReadTotals(folder);
+  EXPECT_EQ(after.pending_charges, 0);
+  EXPECT_EQ(after.period_charges, 40);
+  EXPECT_EQ(after.periods, 1);
+}
+
+TEST_F(SharedBooks, AnUpdateOrDeleteOfARecordChangedSinceItWasReadIsRefused) {
+  FillFolder(folder, {AgedAccount("A100", 0, 0, 10), AgedAccount("A200", 0, 0, 20)}, {},
+             StatusLine("Y", "Y"));
+  CurrentDirectory in_folder(folder.path());
+  OpenRecordFiles();
+  for (const int op : {kOpUpdate, kOpDelete}) {
+    SCOPED_TRACE(op);
+    SetAccountKey("A100");
+    AccountCall(kOpGetEqual);
+    ASSERT_EQ(record_status, 0);
+    // Another program saves the account meanwhile.
+    ASSERT_TRUE(RunAsAnotherProgram(engine.connection(),
+                                    "UPDATE mxvaract SET version = version + 1"));
+    UnpackAccount();
+    account_file.unpacked.balance_30 = 999;
+    PackAccount();
+    AccountCall(op);
+    EXPECT_EQ(record_status, kStatusRecordChanged);
+    SetAccountKey("A100");
+    AccountCall(kOpGetEqual);
+    ASSERT_EQ(record_status, 0) << "still there";
+    UnpackAccount();
+    EXPECT_EQ(account_file.unpacked.balance_30, 10) << "and as the other program left it";
+  }
+  // Read again, the save goes through.
+  account_file.unpacked.balance_30 = 15;
+  PackAccount();
+  AccountCall(kOpUpdate);
+  EXPECT_EQ(record_status, 0);
+  CloseRecordFiles();
+  EXPECT_EQ(ReadTotals(folder).aged, 35);
+}
+
+}  // namespace
+}  // namespace mxv::test
