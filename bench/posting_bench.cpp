@@ -3,6 +3,7 @@
 // and the interest charges over the M accounts (each one batch). Prints records per second of
 // each run and the peak memory after each, which must not grow with N.
 //   posting_bench [ACCOUNTS] [PENDING_PER_KIND]   (e.g. 100000 1000000)
+// With MXV_DATABASE set the files are tables of that PostgreSQL database, which must hold none.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@
 #include "records/transaction_file.h"
 #include "shell/settings_files.h"
 #include "shell/start_up.h"
+#include "store/record_database.h"
 
 namespace {
 
@@ -85,6 +87,7 @@ int main(int argc, char** argv) {
   const long accounts = argc > 1 ? std::atol(argv[1]) : 10000;
   const long pending = argc > 2 ? std::atol(argv[2]) : 100000;
   if (accounts <= 0 || pending < 0) Die("usage: posting_bench [ACCOUNTS] [PENDING_PER_KIND]");
+  mxv::UseRecordDatabaseOfEnvironment();
   mxv::bench::ScratchFolder folder;
   mxv::bench::CreateAndOpenRecordFiles();
 

@@ -10,6 +10,7 @@
 #include "platform/io_failure.h"
 #include "platform/write_all.h"
 #include "records/record_file_set.h"
+#include "store/record_database.h"
 #include "store/record_file_format.h"
 #include "screens/screen_files.h"
 
@@ -59,7 +60,9 @@ int RunInit(const std::vector<std::string>& args) {
   const std::vector<ScreenFile>& screens = ScreenFiles();
   // Every name is checked before anything is made, so a refusal leaves the folder as it was.
   std::vector<std::string> existing = RecordFilesIn(dir.string());
-  std::vector<std::string> names = {kRecordStoreName};
+  // On a database server the record files are its tables; the folder gets the screen files.
+  std::vector<std::string> names;
+  if (!RecordDatabaseInUse()) names.push_back(kRecordStoreName);
   for (const ScreenFile& screen : screens) names.push_back(screen.name);
   for (const std::string& name : names) {
     std::error_code error;
