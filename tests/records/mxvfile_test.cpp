@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "record_folder.h"
+#include "support/test_database.h"
 #include "records/account_file.h"
 #include "records/record_manager.h"
 
@@ -58,6 +59,28 @@ class MxvfileTest : public ::testing::Test {
  protected:
   test::RecordFolder folder{test::RecordFolder::Start::kEmpty};
 };
+
+// With MXV_DATABASE set, init makes the tables (once) and the folder's screen files, and load
+// and dump work on the tables.
+TEST_F(MxvfileTest, OnADatabaseInitMakesTheTablesOnceAndLoadAndDumpUseThem) {
+  test::EngineChoice engine{test::Engine::kPostgres};
+  ToolRun init = Mxvfile("init data");
+  ASSERT_EQ(init.status, 0) << init.err;
+  EXPECT_TRUE(fs::exists("data/MXVHGIN.SCR"));
+  EXPECT_FALSE(fs::exists("data/MXVAR.DB")) << "no store of the folder's own";
+  ToolRun again = Mxvfile("init other");
+  EXPECT_EQ(again.status, 1);
+  EXPECT_NE(again.err.find("MXVARACT.DAT exists already"), std::string::npos) << again.err;
+  std::ofstream("accounts.csv", std::ios::binary)
+      << kAccountHeader << "\r\n" << AccountRow("B200", "Second") << "\r\n"
+      << AccountRow("A100", "First", "12.5") << "\r\n";
+  ToolRun load = Mxvfile("load MXVARACT.DAT accounts.csv");
+  ASSERT_EQ(load.status, 0) << load.err;
+  ToolRun dump = Mxvfile("dump MXVARACT.DAT");
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  EXPECT_EQ(dump.out, kAccountHeader + "\r\n" + AccountRow("A100", "First", "12.5") + "\r\n" +
+                          AccountRow("B200", "Second") + "\r\n");
+}
 
 TEST_F(MxvfileTest, InitMakesTheRecordFilesAndTheScreenFiles) {
   ToolRun run = Mxvfile("init data");
