@@ -21,20 +21,6 @@ namespace {
 constexpr int kAccounts = 300;
 constexpr int kCharges = 6000;
 
-// Whether some program holds the batch lock of these books (a batch is running).
-bool BatchRunning(const std::string& connection) {
-  PGconn* conn = PQconnectdb(connection.c_str());
-  PGresult* result = PQexec(
-      conn,
-      "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND"
-      " (classid::int8 << 32 | objid::int8) = hashtext('mxv batch ' || current_schema())::int8");
-  const bool running = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1 &&
-                       std::string(PQgetvalue(result, 0, 0)) != "0";
-  PQclear(result);
-  PQfinish(conn);
-  return running;
-}
-
 // Runs the program and kills it the given time after its batch started; true when it was
 // killed while the batch ran, false when it ended first.
 bool KillDuringBatch(const DataFolder& folder, const std::string& connection,
@@ -42,7 +28,7 @@ bool KillDuringBatch(const DataFolder& folder, const std::string& connection,
   const pid_t pid = StartProgram(folder, keys);
   int status = 0;
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  while (!BatchRunning(connection)) {
+  while (!BatchHeldOn(connection)) {
     if (waitpid(pid, &status, WNOHANG) == pid || std::chrono::steady_clock::now() > give_up) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
@@ -51,7 +37,7 @@ bool KillDuringBatch(const DataFolder& folder, const std::string& connection,
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   std::this_thread::sleep_for(after);
-  const bool still_running = BatchRunning(connection);
+  const bool still_running = BatchHeldOn(connection);
   kill(pid, SIGKILL);
   waitpid(pid, &status, 0);
   return still_running;

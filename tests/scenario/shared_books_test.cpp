@@ -1,9 +1,16 @@
 // Several programs on one PostgreSQL database: a second posting while one runs is refused and
-// changes nothing; a save over a record another program changed since it was read is refused.
+// changes nothing; a save over a record another program changed since it was read is refused;
+// payments entered while a posting runs are posted by it exactly once or left pending.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "posting_folder.h"
 #include "processing/record_batch.h"
@@ -96,6 +103,47 @@ TEST_F(SharedBooks, AnUpdateOrDeleteOfARecordChangedSinceItWasReadIsRefused) {
   EXPECT_EQ(record_status, 0);
   CloseRecordFiles();
   EXPECT_EQ(ReadTotals(folder).aged, 35);
+}
+
+TEST_F(SharedBooks, PaymentsEnteredWhilePostingRunsArePostedOnceOrStillPending) {
+  constexpr int kAccounts = 200, kWaiting = 6000, kClerks = 3, kEachEnters = 15;
+  std::vector<AccountValues> accounts;
+  for (int i = 0; i < kAccounts; ++i)
+    accounts.push_back(AgedAccount("A" + std::to_string(10000 + i), 500, 500, 500));
+  std::vector<TransactionValues> pending;
+  for (int i = 0; i < kWaiting; ++i)
+    pending.push_back(PendingRecord("A" + std::to_string(10000 + i % kAccounts), "P", 1));
+  FillFolder(folder, accounts, pending, StatusLine("Y", "Y"));
+  // The entry screens need the screen files.
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(MXV_BUILD_DIR) + "/screens"))
+    if (entry.path().extension() == ".SCR")
+      std::filesystem::copy_file(entry.path(), folder.File(entry.path().filename().string()));
+
+  // One program posts the payments (payments menu, Process Payments, its totals box, main menu, exit) while
+  // the others enter payments of 2 for the same accounts (payments menu, Entries).
+  std::vector<pid_t> programs = {StartProgram(folder, "{Enter}24 56")};
+  // The clerks start once the posting holds the books, so that it finds the report flag as
+  // printed (an entered payment sets it back to "N").
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!BatchHeldOn(engine.connection()) && std::chrono::steady_clock::now() < give_up)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int clerk = 0; clerk < kClerks; ++clerk) {
+    std::string keys = "{Enter}21";
+    for (int i = 0; i < kEachEnters; ++i)
+      keys += "A" + std::to_string(10000 + (clerk * 7 + i) % kAccounts) + "{Enter}{Enter}{Enter}{Enter}2{F10}";
+    programs.push_back(StartProgram(folder, keys + "{Esc}56"));
+  }
+  for (const pid_t pid : programs) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  const FolderTotals after = ReadTotals(folder);
+  const int entered = kClerks * kEachEnters;
+  EXPECT_EQ(after.periods + after.pending_payments, kWaiting + entered);
+  EXPECT_EQ(after.period_payments + after.pending_payment_total, kWaiting + 2.0 * entered);
+  EXPECT_EQ(after.aged + after.period_payments, kAccounts * 1500.0) << "each posted payment once";
+  EXPECT_GE(after.periods, kWaiting) << "everything pending before the run was posted";
 }
 
 }  // namespace

@@ -32,6 +32,19 @@ std::string FreshTestDatabase() {
   return base + " options='-c search_path=" + schema + "'";
 }
 
+bool BatchHeldOn(const std::string& connection) {
+  PGconn* conn = PQconnectdb(connection.c_str());
+  PGresult* result = PQexec(
+      conn,
+      "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND"
+      " (classid::int8 << 32 | objid::int8) = hashtext('mxv batch ' || current_schema())::int8");
+  const bool held = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1 &&
+                    std::string(PQgetvalue(result, 0, 0)) != "0";
+  PQclear(result);
+  PQfinish(conn);
+  return held;
+}
+
 EngineChoice::EngineChoice(Engine engine) {
   if (engine == Engine::kPostgres) connection_ = FreshTestDatabase();
   UseRecordDatabase(connection_);

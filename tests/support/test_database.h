@@ -13,6 +13,10 @@ std::string EngineName(Engine engine);
 // The connection string of a new empty schema on the tests' server, for this process alone.
 std::string FreshTestDatabase();
 
+// Whether a program holds the batch lock of the books at connection (a posting, interest run or
+// close is running there).
+bool BatchHeldOn(const std::string& connection);
+
 // Chooses the engine for the record manager while the object lives, for this process and (through
 // MXV_DATABASE) the programs it starts; on PostgreSQL each choice is a fresh schema, so every
 // test starts with no record files.
