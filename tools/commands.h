@@ -17,8 +17,16 @@ struct Command {
 int RunInit(const std::vector<std::string>& args);
 int RunDump(const std::vector<std::string>& args);
 int RunLoad(const std::vector<std::string>& args);
+int RunBackup(const std::vector<std::string>& args);
+int RunRestore(const std::vector<std::string>& args);
+int RunHistory(const std::vector<std::string>& args);
+int RunCheck(const std::vector<std::string>& args);
 extern const char* const kInitHelp;
 extern const char* const kDumpHelp;
 extern const char* const kLoadHelp;
+extern const char* const kBackupHelp;
+extern const char* const kRestoreHelp;
+extern const char* const kHistoryHelp;
+extern const char* const kCheckHelp;
 
 }  // namespace mxv

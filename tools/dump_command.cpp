@@ -22,16 +22,10 @@ int RunDump(const std::vector<std::string>& args) {
   }
   ToolRecordFile file;
   if (!OpenToolRecordFile(args[0], file)) return 1;
-  const auto& fields = file.layout->fields;
-  std::string out;
-  for (std::size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + CsvField(fields[i].name);
-  out += "\r\n";
+  std::string out = CsvHeaderLine(*file.layout);
   for (int status = CallToolRecordFile(file, kOpGetFirst); status == 0;
-       status = CallToolRecordFile(file, kOpGetNext)) {
-    for (std::size_t i = 0; i < fields.size(); ++i)
-      out += (i ? "," : "") + CsvField(FieldText(file.record, fields[i]));
-    out += "\r\n";
-  }
+       status = CallToolRecordFile(file, kOpGetNext))
+    out += CsvRecordLine(file.record, *file.layout);
   std::cout << out << std::flush;
   return std::cout ? 0 : 1;
 }

@@ -19,8 +19,9 @@ namespace mxv {
 const char* const kInitHelp =
     "usage: mxvfile init [DIR]\n"
     "Creates, in DIR (the current directory when not given; made when missing), the record\n"
-    "store MXVAR.DB holding the three empty record files MXVARACT.DAT, MXVARTRN.DAT and\n"
-    "MXVARPRD.DAT, and the seven screen files. Nothing is created when the store, a record file\n"
+    "store MXVAR.DB holding the four empty record files MXVARACT.DAT, MXVARTRN.DAT,\n"
+    "MXVARPRD.DAT and MXVARHST.DAT (the history of closed periods), and the seven screen\n"
+    "files. Nothing is created when the store, a record file\n"
     "of the older layout or a screen file exists already.\n";
 
 namespace {

@@ -1,4 +1,5 @@
-// mxvfile: creates the program's files, and dumps and loads record files as CSV.
+// mxvfile: creates the program's files, dumps and loads record files as CSV, backs up,
+// restores and checks a data folder and prints its history.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -13,6 +14,10 @@ const mxv::Command kCommands[] = {
     {"init", mxv::RunInit, mxv::kInitHelp},
     {"dump", mxv::RunDump, mxv::kDumpHelp},
     {"load", mxv::RunLoad, mxv::kLoadHelp},
+    {"backup", mxv::RunBackup, mxv::kBackupHelp},
+    {"restore", mxv::RunRestore, mxv::kRestoreHelp},
+    {"history", mxv::RunHistory, mxv::kHistoryHelp},
+    {"check", mxv::RunCheck, mxv::kCheckHelp},
 };
 
 void ShowUsage(std::ostream& out) {

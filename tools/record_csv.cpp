@@ -132,4 +132,18 @@ std::optional<std::string> StoreFieldText(std::string_view value, const FieldLay
   return StoreText(value, field, record);
 }
 
+std::string CsvHeaderLine(const RecordLayout& layout) {
+  std::string line;
+  for (std::size_t i = 0; i < layout.fields.size(); ++i)
+    line += (i ? "," : "") + CsvField(layout.fields[i].name);
+  return line + "\r\n";
+}
+
+std::string CsvRecordLine(const std::string& record, const RecordLayout& layout) {
+  std::string line;
+  for (std::size_t i = 0; i < layout.fields.size(); ++i)
+    line += (i ? "," : "") + CsvField(FieldText(record, layout.fields[i]));
+  return line + "\r\n";
+}
+
 }  // namespace mxv

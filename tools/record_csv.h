@@ -20,6 +20,10 @@ std::string FieldText(const std::string& record, const FieldLayout& field);
 std::optional<std::string> StoreFieldText(std::string_view value, const FieldLayout& field,
                                           std::string& record);
 
+// The CSV header line of a layout's fields, and one record's row, each ended by CR LF.
+std::string CsvHeaderLine(const RecordLayout& layout);
+std::string CsvRecordLine(const std::string& record, const RecordLayout& layout);
+
 // amount as the shortest plain decimal that reads back to the same double ("-330", "0.1").
 std::string AmountText(double amount);
 

@@ -1,5 +1,6 @@
 #include "records/record_file_set.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "records/record_layout.h"
@@ -17,7 +18,7 @@ std::string PathIn(const std::string& folder, const char* name) {
 
 std::vector<std::string> RecordFilesIn(const std::string& folder) {
   std::vector<std::string> names;
-  for (const RecordLayout* layout : RecordLayouts()) {
+  for (const RecordLayout* layout : StoredRecordLayouts()) {
     // Anything under the name counts, a dangling link too: it would stop the file being made.
     if (RecordFileExists(PathIn(folder, layout->file_name))) names.push_back(layout->file_name);
   }
@@ -25,13 +26,17 @@ std::vector<std::string> RecordFilesIn(const std::string& folder) {
 }
 
 RecordFilesPresent FindRecordFiles(const std::string& folder) {
-  const std::size_t found = RecordFilesIn(folder).size();
-  if (found == 0) return RecordFilesPresent::kNone;
-  return found == RecordLayouts().size() ? RecordFilesPresent::kAll : RecordFilesPresent::kSome;
+  const std::vector<std::string> names = RecordFilesIn(folder);
+  if (names.empty()) return RecordFilesPresent::kNone;
+  // The history alone may be missing: the program makes it.
+  std::size_t needed = 0;
+  for (const RecordLayout* layout : RecordLayouts())
+    needed += std::ranges::count(names, std::string(layout->file_name));
+  return needed == RecordLayouts().size() ? RecordFilesPresent::kAll : RecordFilesPresent::kSome;
 }
 
 bool CreateRecordFiles(const std::string& folder, std::vector<std::string>& made) {
-  for (const RecordLayout* layout : RecordLayouts()) {
+  for (const RecordLayout* layout : StoredRecordLayouts()) {
     const std::string path = PathIn(folder, layout->file_name);
     if (!CreateRecordFile(path, {layout->record_length, layout->duplicates})) return false;
     made.push_back(path);

@@ -6,14 +6,15 @@
 
 namespace mxv {
 
-// What a folder holds of the record files: none (a new folder), some (a damaged one) or all.
+// What a folder holds of the record files: none (a new folder), some (a damaged one) or all
+// (the history may be missing, as in a folder of the earlier version).
 enum class RecordFilesPresent { kNone, kSome, kAll };
 
-// The names of the record files the folder holds ("MXVARACT.DAT", ...), in opening order.
+// The names of the record files the folder holds ("MXVARACT.DAT", ..., "MXVARHST.DAT").
 std::vector<std::string> RecordFilesIn(const std::string& folder);
 // Whether the folder holds none, some or all of the record files.
 RecordFilesPresent FindRecordFiles(const std::string& folder);
-// Creates the record files, empty, in the folder, in opening order, adding each one's path to
+// Creates the four record files, empty, in the folder, in opening order, adding each one's path to
 // made; false when one exists already or the folder cannot take them (those made before stay).
 // Raises IoFailure when one
 // cannot be made.

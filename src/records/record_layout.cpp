@@ -33,6 +33,17 @@ const RecordLayout& PeriodLayout() {
   return layout;
 }
 
+const RecordLayout& HistoryLayout() {
+  static const RecordLayout layout = LayoutOf(kHistoryTable);
+  return layout;
+}
+
+std::span<const RecordLayout* const> StoredRecordLayouts() {
+  static const std::array<const RecordLayout*, 4> layouts{&AccountLayout(), &TransactionLayout(),
+                                                          &PeriodLayout(), &HistoryLayout()};
+  return layouts;
+}
+
 std::span<const RecordLayout* const> RecordLayouts() {
   static const std::array<const RecordLayout*, 3> layouts{&AccountLayout(), &TransactionLayout(),
                                                           &PeriodLayout()};
@@ -40,7 +51,7 @@ std::span<const RecordLayout* const> RecordLayouts() {
 }
 
 const RecordLayout* LayoutOfLength(int record_length) {
-  for (const RecordLayout* layout : RecordLayouts())
+  for (const RecordLayout* layout : StoredRecordLayouts())
     if (layout->record_length == record_length) return layout;
   return nullptr;
 }

@@ -103,9 +103,13 @@ struct RecordLayout {
 const RecordLayout& AccountLayout();
 const RecordLayout& TransactionLayout();
 const RecordLayout& PeriodLayout();
-// The three, in the order the program opens them.
+const RecordLayout& HistoryLayout();
+// The three the program cannot run without, in the order it opens them.
 std::span<const RecordLayout* const> RecordLayouts();
-// The layout of the file whose records have this length; nullptr when none has.
+// Every record file of a data folder: the three, then the history (made when a folder of the
+// earlier version lacks it).
+std::span<const RecordLayout* const> StoredRecordLayouts();
+// The layout of the stored file whose records have this length; nullptr when none has.
 const RecordLayout* LayoutOfLength(int record_length);
 
 }  // namespace mxv

@@ -213,4 +213,29 @@ void RecordManagerCall(int op, int& status, std::string& position_block, std::st
   if (status == 0) data_length = length;
 }
 
+namespace {
+
+RecordFileHandle HandleOf(const std::string& block) {
+  Cursor cursor;
+  if (block.size() < kPositionBlockLength || !ReadCursor(block, cursor)) return 0;
+  return cursor.handle;
+}
+
+}  // namespace
+
+void AppendFileRecords(const std::string& from_block, const std::string& to_block,
+                       std::string_view suffix) {
+  if (AppendRecordsTo(HandleOf(from_block), HandleOf(to_block), suffix) != RecordOutcome::kDone)
+    throw IoFailure(kErrorOther, "moving records between files that are not open or do not fit");
+}
+
+void CopyStoreOf(const std::string& position_block, const std::string& to_path) {
+  if (!CopyRecordStore(HandleOf(position_block), to_path))
+    throw IoFailure(kErrorOther, "copying the record store: the file is not open or a batch runs");
+}
+
+std::vector<std::string> FaultsOfFile(const std::string& position_block) {
+  return RecordStoreFaults(HandleOf(position_block));
+}
+
 }  // namespace mxv

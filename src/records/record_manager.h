@@ -1,6 +1,8 @@
 #pragma once
 // The one call into the record manager, with the record manager's published operation codes.
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace mxv {
 
@@ -51,6 +53,21 @@ inline constexpr int kPositionBlockLength = 128;
 // write between them, across all open files; Close and Stop end a batch uncommitted.
 void RecordManagerCall(int op, int& status, std::string& position_block, std::string& data_buffer,
                        int& data_length, std::string& key_buffer, int key_number);
+
+// Adds every record of the file of from_block to the file of to_block, each followed by suffix
+// (a history record is its period record and the close date), as one write inside the running
+// batch; the source is left as it was. Failures raise IoFailure, as every unexpected write
+// failure does, and so do files that do not fit together.
+void AppendFileRecords(const std::string& from_block, const std::string& to_block,
+                       std::string_view suffix);
+
+// A consistent copy of the store of the file of position_block into the new file to_path,
+// synced; raises IoFailure when it cannot be made (nothing is left at to_path).
+void CopyStoreOf(const std::string& position_block, const std::string& to_path);
+
+// The faults of the file of position_block and its store: the engine's integrity check, and
+// records that are not of the file's length; empty when it is sound.
+std::vector<std::string> FaultsOfFile(const std::string& position_block);
 
 // Open (operation 0) of the file at path exactly as given, for the record-file utility.
 void OpenRecordPath(int& status, std::string& position_block, int& data_length,

@@ -62,6 +62,25 @@ inline constexpr RecordField<PeriodValues> kPeriodFields[] = {
 };
 inline constexpr RecordTable<PeriodValues> kPeriodTable{"MXVARPRD.DAT", 100, true, kPeriodFields};
 
+// MXVARHST.DAT: every period record a close removed, byte for byte, followed by the date of
+// that close (MM-DD-YYYY, as today is kept); an account's records stand in the order of the closes.
+inline constexpr RecordField<HistoryValues> kHistoryFields[] = {
+    {"account_no", 0, 12, FieldKind::kAccountNo, &HistoryValues::account_no},
+    {"date", 12, 8, FieldKind::kText, &HistoryValues::date},
+    {"reference", 20, 8, FieldKind::kText, &HistoryValues::reference},
+    {"other_amount", 28, 8, &HistoryValues::other_amount},
+    {"description", 36, 42, FieldKind::kText, &HistoryValues::description},
+    {"amount", 78, 8, &HistoryValues::amount},
+    {"type", 86, 1, FieldKind::kEntryType, &HistoryValues::type},
+    {"tax_amount", 87, 8, &HistoryValues::tax_amount},
+    {"tax_code", 95, 2, FieldKind::kText, &HistoryValues::tax_code},
+    {97, 2},
+    {99, 1},
+    {"close_date", 100, 10, FieldKind::kText, &HistoryValues::close_date},
+};
+inline constexpr RecordTable<HistoryValues> kHistoryTable{"MXVARHST.DAT", 110, true,
+                                                          kHistoryFields};
+
 template <>
 struct TableFor<AccountValues> {
   static constexpr const RecordTable<AccountValues>& table = kAccountTable;
@@ -75,13 +94,40 @@ struct TableFor<PeriodValues> {
   static constexpr const RecordTable<PeriodValues>& table = kPeriodTable;
 };
 
+template <>
+struct TableFor<HistoryValues> {
+  static constexpr const RecordTable<HistoryValues>& table = kHistoryTable;
+};
+
 static_assert(TilesTheRecord(kAccountTable));
 static_assert(TilesTheRecord(kTransactionTable));
 static_assert(TilesTheRecord(kPeriodTable));
+static_assert(TilesTheRecord(kHistoryTable));
 
 // Every record is keyed by its first field, the account number.
 inline constexpr int kKeyWidth = FieldOf(&AccountValues::account_no).width;
 static_assert(FieldOf(&TransactionValues::account_no).width == kKeyWidth);
 static_assert(FieldOf(&PeriodValues::account_no).width == kKeyWidth);
+static_assert(FieldOf(&HistoryValues::account_no).width == kKeyWidth);
+
+// A history record is its period record with the close date after it, so a close can move the
+// period file into the history as a whole.
+inline constexpr int kCloseDateWidth = FieldOf(&HistoryValues::close_date).width;
+static_assert(FieldOf(&HistoryValues::close_date).offset == kPeriodTable.record_length);
+static_assert(kHistoryTable.record_length == kPeriodTable.record_length + kCloseDateWidth);
+
+// Whether the history's fields before the close date are the period record's, byte for byte.
+constexpr bool HistoryStartsWithPeriodRecord() {
+  if (kHistoryTable.fields.size() != kPeriodTable.fields.size() + 1) return false;
+  for (std::size_t i = 0; i < kPeriodTable.fields.size(); ++i) {
+    const FieldLayout& p = kPeriodTable.fields[i].layout;
+    const FieldLayout& h = kHistoryTable.fields[i].layout;
+    if (p.offset != h.offset || p.width != h.width || p.kind != h.kind ||
+        std::string_view(p.name) != h.name)
+      return false;
+  }
+  return true;
+}
+static_assert(HistoryStartsWithPeriodRecord());
 
 }  // namespace mxv

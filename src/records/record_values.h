@@ -55,4 +55,20 @@ struct PeriodValues {
   bool operator==(const PeriodValues&) const = default;
 };
 
+// A period record that a close moved out of the period file, with the date of that close.
+struct HistoryValues {
+  std::string account_no;
+  std::string date;
+  std::string reference;
+  double other_amount = 0;
+  std::string description;
+  double amount = 0;
+  std::string type;
+  double tax_amount = 0;
+  std::string tax_code;
+  std::string close_date;
+
+  bool operator==(const HistoryValues&) const = default;
+};
+
 }  // namespace mxv

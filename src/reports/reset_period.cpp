@@ -6,9 +6,12 @@
 #include "processing/record_batch.h"
 #include "processing/run_total_box.h"
 #include "records/account_file.h"
+#include "records/history_file.h"
 #include "records/period_file.h"
 #include "records/record_manager.h"
+#include "shell/folder_backup.h"
 #include "shell/settings_files.h"
+#include "shell/start_up.h"
 #include "ui/grouped_number.h"
 #include "ui/text_attr.h"
 #include "ui/window_stack.h"
@@ -89,14 +92,18 @@ void ResetPeriod() {
 }
 
 std::optional<ClosedPeriod> ClosePeriod() {
+  // Nothing changes until the backup is whole on the disk; one that cannot be made raises.
+  BackUpFolder(".", kCloseBackupKind, period_file.position_block);
   // One batch: a crash, a kill or a failing write part-way leaves every file as it was, so a
-  // second close can never age an account twice.
+  // second close can never age an account twice, nor put a record into the history twice.
   RecordBatch batch;
   if (!batch.Started()) return std::nullopt;
   ClosedPeriod closed;
+  CopyPeriodToHistory(today);
   closed.period_records_cleared = EmptyPeriodFile();
   closed.accounts_aged = AgeAccounts();
   batch.Commit();
+  PruneBackups(".", kCloseBackupKind, KeptCloseBackups());
   // Only now is the period over: its report and statements are still to print for the next.
   status_flags.period_report_printed = "N";
   status_flags.statements_printed = "N";

@@ -7,6 +7,7 @@
 #include "platform/cp437.h"
 #include "platform/platform.h"
 #include "records/account_file.h"
+#include "records/history_file.h"
 #include "records/period_file.h"
 #include "records/record_file_set.h"
 #include "records/record_manager.h"
@@ -31,6 +32,7 @@ RecordFile record_files[] = {
     {"MXVARACT.DAT", OpenAccountFile, AccountCall, false},
     {"MXVARTRN.DAT", OpenTransactionFile, TransactionCall, false},
     {"MXVARPRD.DAT", OpenPeriodFile, PeriodCall, false},
+    {"MXVARHST.DAT", OpenHistoryFile, HistoryCall, false},
 };
 
 [[noreturn]] void EndForMissingFile(const RecordFile& file) {

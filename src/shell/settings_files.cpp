@@ -14,16 +14,16 @@ namespace mxv {
 StatusFlags status_flags;
 CompanyLines company_lines;
 
-namespace {
-
 const std::string kStatusFileName = "MXVARSTA.DAT";
 const std::string kCompanyFileName = "MXVARCNM.DAT";
+
+namespace {
+
 constexpr int kCompanyForm = 1;
 constexpr int kCompanyLineCount = 7;
 
-// The status file's fields in file order; nullopt when the file is missing, short or unreadable.
-std::optional<StatusFlags> ParseStatusFile() {
-  std::optional<std::string> contents = ReadSettingsFile(kStatusFileName);
+// The status file's fields in file order; nullopt when the contents are missing or short.
+std::optional<StatusFlags> StatusFromText(const std::optional<std::string>& contents) {
   if (!contents) return std::nullopt;
   RecordLineReader reader(*contents);
   StatusFlags flags;
@@ -39,6 +39,19 @@ std::optional<StatusFlags> ParseStatusFile() {
   return flags;
 }
 
+// The company file's seven lines; nullopt when the contents are missing or short.
+std::optional<CompanyLines> CompanyFromText(const std::optional<std::string>& contents) {
+  if (!contents) return std::nullopt;
+  RecordLineReader reader(*contents);
+  CompanyLines read;
+  for (int i = 1; i <= kCompanyLineCount; ++i) {
+    std::optional<std::string> text = reader.NextText();
+    if (!text) return std::nullopt;
+    read.lines[i] = *text;
+  }
+  return read;
+}
+
 void WriteCompanyFile() {
   std::string line;
   for (int i = 1; i <= kCompanyLineCount; ++i) {
@@ -50,8 +63,16 @@ void WriteCompanyFile() {
 
 }  // namespace
 
+std::optional<StatusFlags> ParseStatusFile(const std::string& path) {
+  return StatusFromText(ReadWholeFile(path));
+}
+
+std::optional<CompanyLines> ParseCompanyFile(const std::string& path) {
+  return CompanyFromText(ReadWholeFile(path));
+}
+
 void ReadStatusFile() {
-  if (std::optional<StatusFlags> flags = ParseStatusFile()) {
+  if (std::optional<StatusFlags> flags = StatusFromText(ReadSettingsFile(kStatusFileName))) {
     status_flags = *flags;
     return;
   }
@@ -69,22 +90,16 @@ void WriteStatusFile() {
 }
 
 bool ReadCompanyFile() {
-  std::optional<std::string> contents = ReadSettingsFile(kCompanyFileName);
-  if (!contents) return false;
-  RecordLineReader reader(*contents);
-  CompanyLines read;
-  for (int i = 1; i <= kCompanyLineCount; ++i) {
-    std::optional<std::string> text = reader.NextText();
-    if (!text) return false;
-    read.lines[i] = *text;
-  }
-  company_lines = read;
+  std::optional<CompanyLines> read = CompanyFromText(ReadSettingsFile(kCompanyFileName));
+  if (!read) return false;
+  company_lines = *read;
   return true;
 }
 
 void RefreshSharedSettings() {
   if (!RecordDatabaseInUse()) return;
-  if (std::optional<StatusFlags> flags = ParseStatusFile()) status_flags = *flags;
+  if (std::optional<StatusFlags> flags = StatusFromText(ReadSettingsFile(kStatusFileName)))
+    status_flags = *flags;
   ReadCompanyFile();
 }
 

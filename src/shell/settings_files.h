@@ -1,6 +1,7 @@
 #pragma once
 // The two one-line settings files: MXVARSTA.DAT (status flags) and MXVARCNM.DAT (company lines).
 #include <array>
+#include <optional>
 #include <string>
 
 namespace mxv {
@@ -17,13 +18,22 @@ struct CompanyLines {
   std::array<std::string, 8> lines{};  // 1-7 used; line 1 is the company name
 };
 
+// The two files' names, in the current directory.
+extern const std::string kStatusFileName;   // "MXVARSTA.DAT"
+extern const std::string kCompanyFileName;  // "MXVARCNM.DAT"
+
 extern StatusFlags status_flags;
 extern CompanyLines company_lines;
 
+// The status file at path read as ReadStatusFile reads it; nullopt when it is missing, short or
+// unreadable.
+std::optional<StatusFlags> ParseStatusFile(const std::string& path);
 // Fills status_flags from MXVARSTA.DAT; on any failure takes the defaults and writes them back.
 void ReadStatusFile();
 // Replaces MXVARSTA.DAT atomically with status_flags; failures raise IoFailure.
 void WriteStatusFile();
+// The company file at path read as ReadCompanyFile reads it; nullopt when missing or short.
+std::optional<CompanyLines> ParseCompanyFile(const std::string& path);
 // Fills company_lines from MXVARCNM.DAT; returns false (lines unchanged) when it is missing or
 // short.
 bool ReadCompanyFile();

@@ -38,6 +38,7 @@ struct AttachedFile {
   AttachedStore* store = nullptr;
   std::string name;  // its name in the store's catalog
   std::string path;  // as the first open named it, for messages
+  std::string table;  // schema.table
   RecordFileKind kind;
   int opens = 0;
   std::int64_t next_sequence = 0;
@@ -337,6 +338,7 @@ OpenOutcome AttachFile(AttachedStore& store, const std::string& name, const std:
   file->path = path;
   file->kind = {static_cast<int>(record_length), duplicates == 1};
   const std::string table = s + "." + RecordTableName(id);
+  file->table = table;
   // The key is read from the record, whose first 12 bytes it is.
   const std::string select = "SELECT sequence, record FROM " + table;
   file->from_key = Prepare(engine.db, select + " WHERE key >= ?1 ORDER BY key, sequence");
@@ -610,6 +612,95 @@ RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place) {
   bool changed = sqlite3_changes(engine.db) > 0;
   sqlite3_reset(remove);
   return changed ? RecordOutcome::kDone : RecordOutcome::kNotFound;
+}
+
+RecordOutcome AppendRecordsTo(RecordFileHandle from, RecordFileHandle to,
+                              std::string_view suffix) {
+  AttachedFile* source = FileOf(from);
+  AttachedFile* target = FileOf(to);
+  if (source == nullptr || target == nullptr || source == target ||
+      target->kind.record_length !=
+          source->kind.record_length + static_cast<int>(suffix.size()) ||
+      (source->kind.duplicates && !target->kind.duplicates))
+    return RecordOutcome::kNotOpen;
+  RefuseWriteAfterFailedBatch(*target);
+  StopWalks();
+  // Every sequence of the source is below its next one, so each record lands after what the
+  // target holds and in the source's own order. The concatenation gives text; the cast keeps
+  // its bytes.
+  Statement append = Prepare(engine.db, "INSERT INTO " + target->table +
+                                            " (key, sequence, record) SELECT key, sequence + ?1,"
+                                            " CAST(record || ?2 AS BLOB) FROM " +
+                                            source->table + " ORDER BY key, sequence");
+  if (!append) Fail(nullptr, "moving " + source->path + " into " + target->path);
+  const std::int64_t base = target->kind.duplicates ? target->next_sequence : 0;
+  sqlite3_bind_int64(append.get(), 1, base);
+  BindBlob(append.get(), 2, suffix);
+  int rc = sqlite3_step(append.get());
+  if (rc == SQLITE_CONSTRAINT_PRIMARYKEY && !target->kind.duplicates) {
+    sqlite3_reset(append.get());
+    return RecordOutcome::kDuplicateKey;
+  }
+  if (rc != SQLITE_DONE) Fail(append.get(), "moving " + source->path + " into " + target->path);
+  if (target->kind.duplicates) target->next_sequence = base + source->next_sequence;
+  return RecordOutcome::kDone;
+}
+
+bool CopyRecordStore(RecordFileHandle handle, const std::string& to_path) {
+  AttachedFile* file = FileOf(handle);
+  if (file == nullptr || engine.batch != Batch::kNone) return false;
+  StopWalks();
+  sqlite3* copy = nullptr;
+  auto fail = [&](int number, const std::string& reason) {
+    sqlite3_close_v2(copy);
+    std::remove(to_path.c_str());
+    std::remove((to_path + "-journal").c_str());
+    throw IoFailure(number, "copying " + file->store->path + " to " + to_path + ": " + reason);
+  };
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                    SQLITE_OPEN_NOMUTEX;
+  if (sqlite3_open_v2(to_path.c_str(), &copy, flags, RecordVfsName()) != SQLITE_OK)
+    fail(ErrorNumberOfConnection(copy), copy ? sqlite3_errmsg(copy) : "out of memory");
+  Run(copy, "PRAGMA synchronous = FULL");
+  sqlite3_backup* backup = sqlite3_backup_init(copy, "main", engine.db, file->store->schema.c_str());
+  if (backup == nullptr) fail(ErrorNumberOfConnection(copy), sqlite3_errmsg(copy));
+  const int stepped = sqlite3_backup_step(backup, -1);
+  sqlite3_backup_finish(backup);
+  if (stepped != SQLITE_DONE) fail(ErrorNumberOfConnection(copy), sqlite3_errmsg(copy));
+  // The backup commits with the copy's own syncs; its folder entry is synced by the caller.
+  if (sqlite3_close(copy) != SQLITE_OK) {
+    copy = nullptr;
+    fail(kErrorOther, "closing the copy");
+  }
+  return true;
+}
+
+std::vector<std::string> RecordStoreFaults(RecordFileHandle handle) {
+  std::vector<std::string> faults;
+  AttachedFile* file = FileOf(handle);
+  if (file == nullptr) return {"not open"};
+  StopWalks();
+  Statement check = Prepare(engine.db, "PRAGMA " + file->store->schema + ".integrity_check");
+  if (!check) return {sqlite3_errmsg(engine.db)};
+  int rc;
+  while ((rc = sqlite3_step(check.get())) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    std::string line = text ? text : "";
+    if (line != "ok") faults.push_back(line);
+  }
+  if (rc != SQLITE_DONE) faults.push_back(sqlite3_errmsg(engine.db));
+  const std::string length = std::to_string(file->kind.record_length);
+  const std::string key = std::to_string(kRecordKeyLength);
+  std::int64_t bad = 0;
+  if (!QueryInt(engine.db,
+                "SELECT count(*) FROM " + file->table + " WHERE typeof(record) != 'blob' OR length(record) != " +
+                    length + " OR typeof(key) != 'blob' OR key != substr(record, 1, " + key + ")",
+                bad))
+    faults.push_back(sqlite3_errmsg(engine.db));
+  else if (bad > 0)
+    faults.push_back(std::to_string(bad) + " record(s) not of the file's length " + length +
+                     " or not under their own key");
+  return faults;
 }
 
 bool BeginRecordBatch() {

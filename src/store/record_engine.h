@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mxv {
 
@@ -93,6 +94,21 @@ RecordOutcome InsertRecord(RecordFileHandle handle, std::string_view record, Rec
 RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::string_view record);
 // Removes the record at place.
 RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place);
+
+// Adds every record of from, in key order, to the end of to's records of equal key, each
+// followed by suffix, as one statement; from is left as it was. kNotOpen when either is not
+// open or to's records are not from's followed by suffix; raises IoFailure as writes do.
+RecordOutcome AppendRecordsTo(RecordFileHandle from, RecordFileHandle to, std::string_view suffix);
+
+// Writes a consistent copy of the store that holds the open file handle to the new database
+// file to_path (SQLite's online backup, through the connection that holds the store), synced
+// to the disk. False when handle is not open or a batch is running; raises IoFailure when the
+// copy cannot be made (to_path is then removed).
+bool CopyRecordStore(RecordFileHandle handle, const std::string& to_path);
+
+// The faults SQLite's integrity check finds in the store holding handle, and the records of
+// the file whose length or key is not its own; empty when there are none.
+std::vector<std::string> RecordStoreFaults(RecordFileHandle handle);
 
 // Starts a batch over every open file; false when one is already running or nothing is open.
 enum class BatchStart { kStarted, kAlreadyRunning, kHeldElsewhere };

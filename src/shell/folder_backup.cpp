@@ -1,0 +1,126 @@
+#include "shell/folder_backup.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/file_descriptor.h"
+#include "platform/io_failure.h"
+#include "platform/write_all.h"
+#include "records/record_manager.h"
+#include "shell/settings_file_io.h"
+#include "shell/settings_files.h"
+#include "store/record_file_format.h"
+
+namespace mxv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void SyncPath(const std::string& path, int flags) {
+  FileDescriptor fd(open(path.c_str(), flags | O_CLOEXEC));
+  if (!fd.IsOpen()) RaiseErrno(errno, "opening " + path);
+  // A folder that cannot be synced on its file system is taken as it is.
+  if (fsync(fd.Get()) != 0 && !(errno == EINVAL && (flags & O_DIRECTORY)))
+    RaiseErrno(errno, "syncing " + path);
+}
+
+void SyncFolderAt(const std::string& path) { SyncPath(path, O_RDONLY | O_DIRECTORY); }
+
+void WriteSyncedFile(const std::string& path, std::string_view contents) {
+  FileDescriptor fd(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  if (!fd.IsOpen()) RaiseErrno(errno, "creating " + path);
+  if (int err = WriteAll(fd.Get(), contents)) RaiseErrno(err, "writing " + path);
+  if (fsync(fd.Get()) != 0) RaiseErrno(errno, "syncing " + path);
+  if (int err = fd.Close()) RaiseErrno(err, "closing " + path);
+}
+
+// backups/KIND-YYYY-MM-DD-HHMMSS, made new; a second one in the same second gets "-2" and on.
+std::string MakeBackupFolder(const std::string& folder, const std::string& kind) {
+  const std::string backups = (fs::path(folder) / kBackupsFolderName).string();
+  if (mkdir(backups.c_str(), 0777) != 0 && errno != EEXIST) RaiseErrno(errno, "making " + backups);
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+  const std::string base = backups + "/" + kind + "-" + stamp;
+  for (int n = 1;; ++n) {
+    const std::string path = n == 1 ? base : base + "-" + std::to_string(n);
+    if (mkdir(path.c_str(), 0777) == 0) return path;
+    if (errno != EEXIST) RaiseErrno(errno, "making " + path);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> BackedUpFileNames() {
+  return {kRecordStoreName, kCompanyFileName, kStatusFileName};
+}
+
+std::string BackUpFolder(const std::string& folder, const std::string& kind,
+                         const std::string& position_block) {
+  const std::string path = MakeBackupFolder(folder, kind);
+  try {
+    CopyStoreOf(position_block, path + "/" + kRecordStoreName);
+    for (const std::string& name : {kCompanyFileName, kStatusFileName}) {
+      std::optional<std::string> contents = ReadWholeFile((fs::path(folder) / name).string());
+      if (contents) WriteSyncedFile(path + "/" + name, *contents);
+    }
+    SyncPath(path + "/" + kRecordStoreName, O_RDONLY);
+    SyncFolderAt(path);
+    SyncFolderAt((fs::path(folder) / kBackupsFolderName).string());
+    SyncFolderAt(folder);
+  } catch (...) {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+    throw;
+  }
+  return path;
+}
+
+std::vector<std::string> BackupsOfKind(const std::string& folder, const std::string& kind) {
+  std::vector<std::string> found;
+  std::error_code error;
+  const std::string prefix = kind + "-";
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(fs::path(folder) / kBackupsFolderName, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && entry.is_directory(error)) found.push_back(entry.path().string());
+  }
+  // The stamp sorts by time, and a "-2" of the same second after the first.
+  std::ranges::sort(found);
+  return found;
+}
+
+void PruneBackups(const std::string& folder, const std::string& kind, int keep) {
+  if (keep <= 0) return;
+  std::vector<std::string> backups = BackupsOfKind(folder, kind);
+  if (backups.size() <= static_cast<std::size_t>(keep)) return;
+  for (std::size_t i = 0; i + keep < backups.size(); ++i) {
+    std::error_code error;
+    fs::remove_all(backups[i], error);
+    if (error) RaiseErrno(error.value(), "removing the old backup " + backups[i]);
+  }
+}
+
+int KeptCloseBackups() {
+  const char* setting = std::getenv("MXV_KEEP_BACKUPS");
+  if (setting == nullptr || *setting == '\0') return kDefaultKeptBackups;
+  int keep = 0;
+  const char* end = setting + std::strlen(setting);
+  auto [stop, error] = std::from_chars(setting, end, keep);
+  if (error != std::errc() || stop != end || keep < 0) return kDefaultKeptBackups;
+  return keep;
+}
+
+}  // namespace mxv

@@ -1,0 +1,30 @@
+#pragma once
+// Backups of a data folder: a consistent copy of its record store and its two settings files in
+// a folder of their own under FOLDER/backups/.
+#include <string>
+#include <vector>
+
+namespace mxv {
+
+inline constexpr const char* kBackupsFolderName = "backups";
+// How many close backups are kept when MXV_KEEP_BACKUPS does not say.
+inline constexpr int kDefaultKeptBackups = 24;
+
+// Makes FOLDER/backups/KIND-YYYY-MM-DD-HHMMSS (local time; "-2", "-3", ... added when a backup
+// of that second exists) holding a copy of the store, taken through the open record file of
+// position_block, and the settings files the folder has, each file and folder synced; returns
+// its path. A copy that cannot be made raises IoFailure, the half-made backup removed.
+std::string BackUpFolder(const std::string& folder, const std::string& kind,
+                         const std::string& position_block);
+
+// The backups of kind in the folder, oldest first.
+std::vector<std::string> BackupsOfKind(const std::string& folder, const std::string& kind);
+// Removes the oldest backups of kind beyond the newest keep; 0 keeps all.
+void PruneBackups(const std::string& folder, const std::string& kind, int keep);
+// The number of close backups to keep: MXV_KEEP_BACKUPS when it is a whole number >= 0, else 24.
+int KeptCloseBackups();
+
+// The files a backup holds, by name: the store, then the settings files.
+std::vector<std::string> BackedUpFileNames();
+
+}  // namespace mxv

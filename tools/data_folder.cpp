@@ -1,0 +1,23 @@
+#include "data_folder.h"
+
+#include <filesystem>
+#include <iostream>
+
+namespace mxv {
+
+bool LockDataFolder(const std::string& dir, FolderLock& lock) {
+  if (!std::filesystem::is_directory(dir)) {
+    std::cerr << "mxvfile: " << dir << ": no such folder\n";
+    return false;
+  }
+  if (lock.Acquire(PathInFolder(dir, "MXVAR.LCK"))) return true;
+  std::cerr << "mxvfile: " << dir
+            << ": the program is running on this folder; nothing was done (leave it first)\n";
+  return false;
+}
+
+std::string PathInFolder(const std::string& dir, const std::string& name) {
+  return (std::filesystem::path(dir) / name).string();
+}
+
+}  // namespace mxv

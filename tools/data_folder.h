@@ -1,0 +1,21 @@
+#pragma once
+// What the folder commands of mxvfile share: the folder's lock, held for the whole command so
+// that the program cannot start on the folder meanwhile, and the paths of its files.
+#include <string>
+
+#include "platform/folder_lock.h"
+
+namespace mxv {
+
+// Takes the lock of the data folder dir; false, with the reason on standard error and nothing
+// touched, while a program holds it.
+bool LockDataFolder(const std::string& dir, FolderLock& lock);
+
+// Backs up the data folder dir as BackUpFolder does, into backups/KIND-...; returns its path, or
+// "" with the reason on standard error when the store does not open.
+std::string BackUpDataFolder(const std::string& dir, const std::string& kind);
+
+// The path of the file name in the folder dir.
+std::string PathInFolder(const std::string& dir, const std::string& name);
+
+}  // namespace mxv

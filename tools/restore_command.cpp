@@ -1,0 +1,106 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <iostream>
+
+#include "commands.h"
+#include "data_folder.h"
+#include "platform/file_descriptor.h"
+#include "platform/io_failure.h"
+#include "records/record_layout.h"
+#include "records/record_manager.h"
+#include "shell/folder_backup.h"
+#include "store/record_file_format.h"
+#include "tool_record_file.h"
+
+namespace mxv {
+
+const char* const kRestoreHelp =
+    "usage: mxvfile restore BACKUP [DIR]\n"
+    "Puts the files of the backup folder BACKUP (one of DIR/backups/...) back into the data\n"
+    "folder DIR (the current directory when not given), after first backing up what DIR holds\n"
+    "now into DIR/backups/before-restore-YYYY-MM-DD-HHMMSS, so that a restore can be undone.\n"
+    "Refused while the program runs on the folder, or when BACKUP holds no sound store.\n";
+
+namespace {
+
+// Whether the backup's store opens and passes the engine's checks; the reason on standard error.
+bool SoundBackup(const std::string& backup) {
+  ToolRecordFile file;
+  if (!OpenToolRecordFile(PathInFolder(backup, AccountLayout().file_name), file)) return false;
+  const std::vector<std::string> faults = FaultsOfFile(file.position_block);
+  for (const std::string& fault : faults) std::cerr << "mxvfile: " << backup << ": " << fault << "\n";
+  return faults.empty();
+}
+
+void Sync(const std::string& path, int flags) {
+  FileDescriptor fd(open(path.c_str(), flags | O_CLOEXEC));
+  if (!fd.IsOpen() || (fsync(fd.Get()) != 0 && errno != EINVAL)) RaiseErrno(errno, "syncing " + path);
+}
+
+// Replaces to with a synced copy of from (write a new file, sync, rename); a journal left
+// beside a store would be played into the copy, so it goes first.
+void ReplaceWithCopy(const std::string& from, const std::string& to) {
+  const std::string temp = to + ".restore";
+  std::error_code error;
+  std::filesystem::copy_file(from, temp, std::filesystem::copy_options::overwrite_existing, error);
+  if (!error) {
+    try {
+      Sync(temp, O_RDONLY);
+    } catch (...) {
+      unlink(temp.c_str());
+      throw;
+    }
+  } else {
+    unlink(temp.c_str());
+    RaiseErrno(error.value(), "copying " + from + " to " + temp);
+  }
+  if (unlink((to + "-journal").c_str()) != 0 && errno != ENOENT)
+    RaiseErrno(errno, "removing " + to + "-journal");
+  if (std::rename(temp.c_str(), to.c_str()) != 0) RaiseErrno(errno, "replacing " + to);
+}
+
+}  // namespace
+
+int RunRestore(const std::vector<std::string>& args) {
+  if (args.empty() || args.size() > 2) {
+    std::cerr << kRestoreHelp;
+    return kUsageError;
+  }
+  const std::string& backup = args[0];
+  const std::string dir = args.size() > 1 ? args[1] : ".";
+  FolderLock lock;
+  if (!LockDataFolder(dir, lock)) return 1;
+  if (!std::filesystem::is_regular_file(PathInFolder(backup, kRecordStoreName))) {
+    std::cerr << "mxvfile: " << backup << ": no backup here (no " << kRecordStoreName
+              << "); nothing was restored\n";
+    return 1;
+  }
+  if (!SoundBackup(backup)) {
+    std::cerr << "mxvfile: nothing was restored\n";
+    return 1;
+  }
+  if (std::filesystem::exists(PathInFolder(dir, kRecordStoreName))) {
+    const std::string before = BackUpDataFolder(dir, "before-restore");
+    if (before.empty()) {
+      std::cerr << "mxvfile: the folder's files could not be backed up; nothing was restored\n";
+      return 1;
+    }
+    std::cout << "backed up " << dir << " to " << before << "\n";
+  }
+  for (const std::string& name : BackedUpFileNames()) {
+    const std::string from = PathInFolder(backup, name);
+    const std::string to = PathInFolder(dir, name);
+    if (std::filesystem::exists(from))
+      ReplaceWithCopy(from, to);
+    else if (unlink(to.c_str()) != 0 && errno != ENOENT)
+      RaiseErrno(errno, "removing " + to);
+  }
+  Sync(dir, O_RDONLY | O_DIRECTORY);
+  std::cout << "restored " << dir << " from " << backup << "\n";
+  return 0;
+}
+
+}  // namespace mxv
