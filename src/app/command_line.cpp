@@ -29,6 +29,8 @@ const char* const kProgramHelp =
     "  MXV_PRINT_CODE  the code of printed characters: cp437 (unset), as a PC printer\n"
     "                  takes them, or utf-8, as a modern print queue takes them\n"
     "  MXV_PAPER       the paper of PDF files: letter (unset) or a4\n"
+    "  MXV_KEEP_BACKUPS  how many backups the period close keeps in DIR/backups\n"
+    "                  (unset: 24; 0 keeps all)\n"
     "  MXV_SOUND       off: no tones or beeps\n"
     "  MXV_DATABASE    a PostgreSQL connection string (host=... dbname=... or a\n"
     "                  postgresql:// URI) whose database holds the record files and\n"

@@ -21,8 +21,8 @@ TEST(RecordFileSet, ANewFolderHasNoneAfterCreatingAllAndWithOneMissingSome) {
     EXPECT_EQ(FindRecordFiles("."), RecordFilesPresent::kNone);
     std::vector<std::string> made;
     ASSERT_TRUE(CreateRecordFiles(".", made));
-    EXPECT_EQ(made,
-              (std::vector<std::string>{"./MXVARACT.DAT", "./MXVARTRN.DAT", "./MXVARPRD.DAT"}));
+    EXPECT_EQ(made, (std::vector<std::string>{"./MXVARACT.DAT", "./MXVARTRN.DAT", "./MXVARPRD.DAT",
+                                              "./MXVARHST.DAT"}));
     EXPECT_EQ(FindRecordFiles("."), RecordFilesPresent::kAll);
     EXPECT_TRUE(test::OpenThreeFiles());
     EXPECT_EQ(FindRecordFiles("."), RecordFilesPresent::kAll) << "while they are open";
@@ -34,6 +34,9 @@ TEST(RecordFileSet, ANewFolderHasNoneAfterCreatingAllAndWithOneMissingSome) {
       if (std::string(name) != missing) CreateRecordFile(name, {100, true});
     EXPECT_EQ(FindRecordFiles("."), RecordFilesPresent::kSome);
     EXPECT_EQ(RecordFilesIn(".").size(), 2u);
+    // The history does not stand in for one of the three.
+    CreateRecordFile("MXVARHST.DAT", {110, true});
+    EXPECT_EQ(FindRecordFiles("."), RecordFilesPresent::kSome);
   }
 }
 

@@ -52,6 +52,8 @@ TEST(NewFolder, AFolderWithSomeRecordFilesIsNotOfferedAnyAndGetsNone) {
     SCOPED_TRACE(kept);
     DataFolder folder;
     folder.Write("MXVARCNM.DAT", "\"ACME\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+    // The history aside, which the program makes for a folder of the earlier version.
+    test::DropFromStore(folder, "MXVARHST.DAT");
     for (const std::string& name : kRecordFiles)
       if (name != kept) test::DropFromStore(folder, name);
     auto run = RunProgram(folder, "{Enter}Y{Enter}{Esc}");
