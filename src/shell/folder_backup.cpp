@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 
@@ -44,8 +45,9 @@ void WriteSyncedFile(const std::string& path, std::string_view contents) {
   if (int err = fd.Close()) RaiseErrno(err, "closing " + path);
 }
 
-// backups/KIND-YYYY-MM-DD-HHMMSS, made new; a second one in the same second gets "-2" and on.
-std::string MakeBackupFolder(const std::string& folder, const std::string& kind) {
+// The name of a new backup, backups/KIND-YYYY-MM-DD-HHMMSS, one that is not taken ("-2" and on
+// after a backup of the same second); the backups folder is made when missing.
+std::string NewBackupName(const std::string& folder, const std::string& kind) {
   const std::string backups = (fs::path(folder) / kBackupsFolderName).string();
   if (mkdir(backups.c_str(), 0777) != 0 && errno != EEXIST) RaiseErrno(errno, "making " + backups);
   std::time_t now = std::time(nullptr);
@@ -56,8 +58,8 @@ std::string MakeBackupFolder(const std::string& folder, const std::string& kind)
   const std::string base = backups + "/" + kind + "-" + stamp;
   for (int n = 1;; ++n) {
     const std::string path = n == 1 ? base : base + "-" + std::to_string(n);
-    if (mkdir(path.c_str(), 0777) == 0) return path;
-    if (errno != EEXIST) RaiseErrno(errno, "making " + path);
+    struct stat status;
+    if (lstat(path.c_str(), &status) != 0) return path;
   }
 }
 
@@ -69,20 +71,26 @@ std::vector<std::string> BackedUpFileNames() {
 
 std::string BackUpFolder(const std::string& folder, const std::string& kind,
                          const std::string& position_block) {
-  const std::string path = MakeBackupFolder(folder, kind);
+  const std::string path = NewBackupName(folder, kind);
+  // Made under a hidden name and renamed when whole, so that a crash part-way leaves no backup
+  // that looks complete.
+  const fs::path name = fs::path(path).filename();
+  const std::string making = (fs::path(path).parent_path() / ("." + name.string())).string();
   try {
-    CopyStoreOf(position_block, path + "/" + kRecordStoreName);
-    for (const std::string& name : {kCompanyFileName, kStatusFileName}) {
-      std::optional<std::string> contents = ReadWholeFile((fs::path(folder) / name).string());
-      if (contents) WriteSyncedFile(path + "/" + name, *contents);
+    if (mkdir(making.c_str(), 0777) != 0) RaiseErrno(errno, "making " + making);
+    CopyStoreOf(position_block, making + "/" + kRecordStoreName);
+    for (const std::string& file : {kCompanyFileName, kStatusFileName}) {
+      std::optional<std::string> contents = ReadWholeFile((fs::path(folder) / file).string());
+      if (contents) WriteSyncedFile(making + "/" + file, *contents);
     }
-    SyncPath(path + "/" + kRecordStoreName, O_RDONLY);
-    SyncFolderAt(path);
+    SyncPath(making + "/" + kRecordStoreName, O_RDONLY);
+    SyncFolderAt(making);
+    if (std::rename(making.c_str(), path.c_str()) != 0) RaiseErrno(errno, "renaming " + making);
     SyncFolderAt((fs::path(folder) / kBackupsFolderName).string());
     SyncFolderAt(folder);
   } catch (...) {
     std::error_code ignored;
-    fs::remove_all(path, ignored);
+    fs::remove_all(making, ignored);
     throw;
   }
   return path;
@@ -103,6 +111,14 @@ std::vector<std::string> BackupsOfKind(const std::string& folder, const std::str
 }
 
 void PruneBackups(const std::string& folder, const std::string& kind, int keep) {
+  // Copies a crash cut short, under their hidden names.
+  std::error_code error;
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(fs::path(folder) / kBackupsFolderName, error))
+    if (entry.path().filename().string().starts_with("." + kind + "-")) {
+      std::error_code ignored;
+      fs::remove_all(entry.path(), ignored);
+    }
   if (keep <= 0) return;
   std::vector<std::string> backups = BackupsOfKind(folder, kind);
   if (backups.size() <= static_cast<std::size_t>(keep)) return;

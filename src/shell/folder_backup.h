@@ -13,13 +13,15 @@ inline constexpr int kDefaultKeptBackups = 24;
 // Makes FOLDER/backups/KIND-YYYY-MM-DD-HHMMSS (local time; "-2", "-3", ... added when a backup
 // of that second exists) holding a copy of the store, taken through the open record file of
 // position_block, and the settings files the folder has, each file and folder synced; returns
-// its path. A copy that cannot be made raises IoFailure, the half-made backup removed.
+// its path. It is made under the hidden name .KIND-... and renamed when whole. A copy that
+// cannot be made raises IoFailure, the half-made backup removed.
 std::string BackUpFolder(const std::string& folder, const std::string& kind,
                          const std::string& position_block);
 
 // The backups of kind in the folder, oldest first.
 std::vector<std::string> BackupsOfKind(const std::string& folder, const std::string& kind);
-// Removes the oldest backups of kind beyond the newest keep; 0 keeps all.
+// Removes the oldest backups of kind beyond the newest keep (0 keeps all), and the hidden
+// copies of kind that a crash cut short.
 void PruneBackups(const std::string& folder, const std::string& kind, int keep);
 // The number of close backups to keep: MXV_KEEP_BACKUPS when it is a whole number >= 0, else 24.
 int KeptCloseBackups();

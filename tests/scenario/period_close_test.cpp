@@ -3,6 +3,9 @@
 // was or closed once, never in between.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -40,15 +43,27 @@ void FillPeriod(const DataFolder& folder, int accounts, int period_records,
   FillFolder(folder, filled, {PendingRecord("A100000", "C", 12)}, status_line, posted);
 }
 
-// Whether the totals are those of the folder before any close, or after exactly one.
+// Whether the totals are those of the folder before any close, or after exactly one (every
+// period record then in the history).
 bool Untouched(const FolderTotals& t, int accounts, int period_records) {
-  return t.accounts == accounts && t.periods == period_records &&
+  return t.accounts == accounts && t.periods == period_records && t.history == 0 &&
          t.period_charges == kCharges * accounts && t.period_payments == kPayments * accounts &&
          t.aged == kAgedBefore * accounts;
 }
-bool ClosedOnce(const FolderTotals& t, int accounts) {
-  return t.accounts == accounts && t.periods == 0 && t.period_charges == 0 &&
-         t.period_payments == 0 && t.aged == kAgedAfter * accounts;
+bool ClosedOnce(const FolderTotals& t, int accounts, int period_records) {
+  return t.accounts == accounts && t.periods == 0 && t.history == period_records &&
+         t.period_charges == 0 && t.period_payments == 0 && t.aged == kAgedAfter * accounts;
+}
+
+// The backups in the folder (a hidden one is a copy a crash cut short, never taken as one).
+std::vector<std::string> CloseBackups(const DataFolder& folder) {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.File("backups"), ignored))
+    if (!entry.path().filename().string().starts_with("."))
+      names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 TEST(PeriodCloseScenario, ResetPeriodEmptiesThePeriodAndAgesEveryAccountOnce) {
@@ -60,55 +75,103 @@ TEST(PeriodCloseScenario, ResetPeriodEmptiesThePeriodAndAgesEveryAccountOnce) {
   EXPECT_TRUE(AnyScreenContains(run, "This will clear the period data!  Continue?  Y/N"));
   EXPECT_FALSE(AnyScreenContains(run, "Continue anyway?"));
   FolderTotals after = ReadTotals(folder);
-  EXPECT_TRUE(ClosedOnce(after, 30));
+  EXPECT_TRUE(ClosedOnce(after, 30, 200));
   EXPECT_EQ(after.pending_charges, 1);  // pending work goes on into the next period
   EXPECT_EQ(folder.Read("MXVARSTA.DAT"), "\"Y\",\"Y\",\"N\",\"N\",.01\r\n");
 }
 
+// How a close run is stopped: once the journal holds so many bytes, or by the program itself
+// right after its nth change to a store file (the backup's copy among them).
+struct KillPoint {
+  std::uintmax_t journal_bytes = 0;
+  int file_change = 0;
+};
+
 TEST(PeriodCloseScenario, AKilledCloseLeavesEveryFileAsBeforeOrClosedOnce) {
   constexpr int kAccounts = 3000, kPeriodRecords = 40000;
-  int interrupted = 0;
-  // Killed as the period file's deletes begin, among them, during the ageing, and late.
-  for (std::uintmax_t kill_at : {std::uintmax_t{1}, std::uintmax_t{256} << 10,
-                                 std::uintmax_t{4} << 20, std::uintmax_t{64} << 20}) {
-    SCOPED_TRACE("killed at " + std::to_string(kill_at) + " journal bytes");
+  int interrupted = 0, interrupted_in_batch = 0;
+  // Killed during the backup, as the batch begins, among its writes, during its commit, late.
+  const std::vector<KillPoint> points = {
+      {.file_change = 1},     {.file_change = 300},   {.file_change = 1500},
+      {.file_change = 2500},  {.file_change = 4000},  {.file_change = 7000},
+      {.file_change = 12000}, {.journal_bytes = 1},   {.journal_bytes = 256 << 10},
+      {.journal_bytes = 4 << 20}, {.journal_bytes = std::uintmax_t{64} << 20}};
+  for (const KillPoint& point : points) {
+    SCOPED_TRACE("killed at " + std::to_string(point.journal_bytes) + " journal bytes / change " +
+                 std::to_string(point.file_change));
     DataFolder folder(DataFolder::Start::kEmpty);
     FillPeriod(folder, kAccounts, kPeriodRecords, StatusLine("N", "N"));
     ASSERT_EQ(JournalBytes(folder), 0u) << "the files were left with a journal before the run";
 
-    const bool killed = RunAndKill(folder, kCloseAskingThrice, kill_at);
+    bool killed = false;
+    if (point.file_change > 0) {
+      RunOptions options;
+      options.keys = kCloseAskingThrice;
+      options.env = {{"MXV_KILL_AFTER_FILE_CHANGE", std::to_string(point.file_change)}};
+      killed = RunProgram(folder, options).exit_status == 128 + SIGKILL;
+    } else {
+      killed = RunAndKill(folder, kCloseAskingThrice, point.journal_bytes);
+    }
+    const bool in_batch = JournalBytes(folder) > 0;
+    std::string check;
+    EXPECT_EQ(RunMxvfile(folder, {"check", "."}, &check), 0) << check;
     RunResult restart = RunProgram(folder, "{Enter}6");
     ASSERT_EQ(restart.exit_status, 0) << restart.error_output;
     const FolderTotals after = ReadTotals(folder);
     const bool untouched = Untouched(after, kAccounts, kPeriodRecords);
-    EXPECT_TRUE(untouched || ClosedOnce(after, kAccounts))
-        << after.periods << " period records, charges " << after.period_charges
-        << ", payments " << after.period_payments << ", aged " << after.aged;
+    EXPECT_TRUE(untouched || ClosedOnce(after, kAccounts, kPeriodRecords))
+        << after.periods << " period records, " << after.history << " in the history, charges "
+        << after.period_charges << ", payments " << after.period_payments << ", aged "
+        << after.aged;
     EXPECT_EQ(after.pending_charges, 1);
+    // A backup is there whole or not at all; a close that went through made one.
+    const std::vector<std::string> backups = CloseBackups(folder);
+    EXPECT_LE(backups.size(), 1u);
+    for (const std::string& name : backups) EXPECT_TRUE(name.starts_with("close-")) << name;
+    if (!untouched) EXPECT_EQ(backups.size(), 1u);
     if (killed && untouched) ++interrupted;
+    if (killed && untouched && in_batch) ++interrupted_in_batch;
   }
-  // Without a close stopped part-way the test would prove nothing.
-  EXPECT_GT(interrupted, 0);
+  // Without closes stopped part-way, in the batch too, the test would prove nothing.
+  EXPECT_GT(interrupted, 1);
+  EXPECT_GT(interrupted_in_batch, 0);
 }
 
-TEST(PeriodCloseScenario, AFullDiskPartWayLeavesEveryFileAsBefore) {
+TEST(PeriodCloseScenario, AFullDiskInTheBackupOrPartWayLeavesEveryFileAsBefore) {
   constexpr int kAccounts = 500, kPeriodRecords = 20000;
   DataFolder folder(DataFolder::Start::kEmpty);
   FillPeriod(folder, kAccounts, kPeriodRecords, kAllPrinted);
-  ASSERT_GT(std::filesystem::file_size(folder.File("MXVAR.DB")), std::uintmax_t{1} << 20);
-  RunOptions options;
-  options.keys = "{Enter}45Y{Enter}";
-  options.file_size_limit = 256 << 10;  // the journal of the deletes outgrows it
-  RunResult full = RunProgram(folder, options);
-  EXPECT_EQ(full.exit_status, 1) << full.error_output;
-  EXPECT_NE(full.FinalScreen().find("DISK FULL ERROR!"), std::string::npos) << full.FinalScreen();
-  EXPECT_TRUE(Untouched(ReadTotals(folder), kAccounts, kPeriodRecords));
-  EXPECT_EQ(folder.Read("MXVARSTA.DAT"), kAllPrinted);
+  const std::uintmax_t store_size = std::filesystem::file_size(folder.File("MXVAR.DB"));
+  ASSERT_GT(store_size, std::uintmax_t{1} << 20);
+  const std::string before = DumpRecordFile(folder, "MXVARACT.DAT");
+  struct FullDisk {
+    const char* when;
+    long limit;
+    std::size_t backups_after;
+  };
+  // The backup's copy outgrows the first limit; the second lets it through, but not the store
+  // growing by the history.
+  for (const FullDisk& full_disk : {FullDisk{"in the backup", 256 << 10, 0},
+                                    FullDisk{"in the close", static_cast<long>(store_size) +
+                                                                 (64 << 10), 1}}) {
+    SCOPED_TRACE(full_disk.when);
+    RunOptions options;
+    options.keys = "{Enter}45Y{Enter}";
+    options.file_size_limit = full_disk.limit;
+    RunResult full = RunProgram(folder, options);
+    EXPECT_EQ(full.exit_status, 1) << full.error_output;
+    EXPECT_NE(full.FinalScreen().find("DISK FULL ERROR!"), std::string::npos)
+        << full.FinalScreen();
+    EXPECT_TRUE(Untouched(ReadTotals(folder), kAccounts, kPeriodRecords));
+    EXPECT_EQ(DumpRecordFile(folder, "MXVARACT.DAT"), before);
+    EXPECT_EQ(folder.Read("MXVARSTA.DAT"), kAllPrinted);
+    EXPECT_EQ(CloseBackups(folder).size(), full_disk.backups_after) << "no half-made backup";
+  }
 
   // With room again the same close goes through, once.
   RunResult again = RunProgram(folder, "{Enter}45Y{Enter} 8{Esc}");
   ASSERT_EQ(again.exit_status, 0) << again.error_output;
-  EXPECT_TRUE(ClosedOnce(ReadTotals(folder), kAccounts));
+  EXPECT_TRUE(ClosedOnce(ReadTotals(folder), kAccounts, kPeriodRecords));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "processing/record_batch.h"
+#include "records/history_file.h"
 #include "records/period_file.h"
 #include "records/record_manager.h"
 #include "shell/record_files.h"
@@ -68,6 +69,7 @@ FolderTotals ReadTotals(const DataFolder& folder) {
     totals.period_payments += a.period_payments;
     totals.aged += a.balance_30 + a.balance_60 + a.balance_90;
   }
+  for (HistoryCall(kOpGetFirst); record_status == 0; HistoryCall(kOpGetNext)) ++totals.history;
   for (TransactionCall(kOpGetFirst); record_status == 0; TransactionCall(kOpGetNext)) {
     UnpackTransaction();
     const TransactionValues& t = transaction_file.unpacked;

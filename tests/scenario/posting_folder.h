@@ -26,6 +26,7 @@ struct FolderTotals {
   int accounts = 0;
   double period_charges = 0, period_payments = 0, aged = 0;  // aged: 30 + 60 + 90 days
   int pending_charges = 0, pending_payments = 0, periods = 0;
+  int history = 0;  // records the closes moved into the history
   double pending_charge_total = 0;  // amount + tax + other
   double pending_payment_total = 0;
 };

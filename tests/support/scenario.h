@@ -74,6 +74,11 @@ bool AnyScreenContains(const RunResult& result, const std::string& text);
 // `mxvfile dump FILE` of a record file in the folder: CSV with a header line.
 std::string DumpRecordFile(const DataFolder& folder, const std::string& name);
 
+// Runs build/mxvfile with args in the folder; its exit status. Standard output goes to *output
+// when given.
+int RunMxvfile(const DataFolder& folder, const std::vector<std::string>& args,
+               std::string* output = nullptr);
+
 // Runs a command (argv[0] a path) in a folder as a fresh process; its exit status, or
 // 128 + signal. Standard output goes to *output when given.
 int RunCommand(const std::vector<std::string>& argv, const std::string& folder,

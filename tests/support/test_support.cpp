@@ -256,6 +256,13 @@ std::string DumpRecordFile(const DataFolder& folder, const std::string& name) {
   return output;
 }
 
+int RunMxvfile(const DataFolder& folder, const std::vector<std::string>& args,
+               std::string* output) {
+  std::vector<std::string> argv = {kBuildDir + "/mxvfile"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunCommand(argv, folder.path(), output);
+}
+
 int RunCommand(const std::vector<std::string>& argv, const std::string& folder,
                std::string* output) {
   Spawn spawn;
