@@ -7,6 +7,11 @@
 #include <sstream>
 #include <vector>
 
+#include <sqlite3.h>
+
+#include <functional>
+
+#include "platform/folder_lock.h"
 #include "record_folder.h"
 #include "support/test_database.h"
 #include "records/account_file.h"
@@ -396,7 +401,7 @@ TEST(MxvfileEarlierFilesTest, DumpAsTheyDidWhenTheyWereMade) {
 }
 
 TEST_F(MxvfileTest, EveryCommandExplainsItself) {
-  for (const char* command : {"init", "dump", "load"}) {
+  for (const char* command : {"init", "dump", "load", "backup", "restore", "history", "check"}) {
     ToolRun run = Mxvfile(std::string(command) + " --help");
     EXPECT_EQ(run.status, 0) << command;
     EXPECT_EQ(run.out.rfind(std::string("usage: mxvfile ") + command, 0), 0u) << run.out;
@@ -433,5 +438,149 @@ TEST(MxvfileEarlierFilesTest, OneOfThemPutBackBesideTheStoreIsRefusedAndNothingI
   EXPECT_EQ(Read("MXVAR.DB"), store);
 }
 
+
+// A data folder "data" as init, load and the program leave it: two accounts, three period
+// records and both settings files.
+void MakeGoodFolder() {
+  ASSERT_EQ(Mxvfile("init data").status, 0);
+  Write("accounts.csv", kAccountHeader + "\r\n" + AccountRow("A100") + "\r\n" + AccountRow("B200") +
+                            "\r\n");
+  ASSERT_EQ(Mxvfile("load data/MXVARACT.DAT accounts.csv").status, 0);
+  Write("period.csv",
+        "account_no,date,reference,other_amount,description,amount,type,tax_amount,tax_code\r\n"
+        "A100,12-01-26,R1,0,Sale,10.5,C,0.5,01\r\nA100,12-02-26,R2,0,Paid,4,P,0,01\r\n"
+        "B200,12-03-26,R3,1,Sale,20,C,0,02\r\n");
+  ASSERT_EQ(Mxvfile("load data/MXVARPRD.DAT period.csv").status, 0);
+  Write("data/MXVARSTA.DAT", "\"N\",\"N\",\"N\",\"N\",.01\r\n");
+  Write("data/MXVARCNM.DAT", "\"ACME\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+}
+
+// Runs sql on the folder's store as another program would, the store's checks switched off.
+void DamageStore(const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open("data/MXVAR.DB", &db), SQLITE_OK);
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db, ("PRAGMA ignore_check_constraints = ON;" + sql).c_str(), nullptr,
+                              nullptr, &error);
+  EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// The table that holds a record file in the store.
+std::string TableOf(const std::string& name) {
+  sqlite3* db = nullptr;
+  sqlite3_open("data/MXVAR.DB", &db);
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, ("SELECT id FROM mxv_files WHERE name = '" + name + "'").c_str(), -1,
+                     &statement, nullptr);
+  std::string table = "none";
+  if (sqlite3_step(statement) == SQLITE_ROW)
+    table = "records_" + std::to_string(sqlite3_column_int64(statement, 0));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return table;
+}
+
+TEST_F(MxvfileTest, CheckPassesOnAGoodFolderAndFindsEachKindOfDamage) {
+  struct Damage {
+    const char* kind;
+    std::function<void()> make;
+    const char* found;  // what the findings say
+  };
+  const std::vector<Damage> damages = {
+      {"a truncated store",
+       [] { fs::resize_file("data/MXVAR.DB", fs::file_size("data/MXVAR.DB") / 2); },
+       "FAULT MXVARACT.DAT"},
+      {"a record of the wrong length",
+       [] {
+         DamageStore("UPDATE " + TableOf("MXVARPRD.DAT") +
+                     " SET record = substr(record, 1, 50) WHERE sequence = 1");
+       },
+       "FAULT MXVARPRD.DAT: 1 record(s) not of the file's length 100"},
+      {"a repeated account number",
+       [] {
+         const std::string t = TableOf("MXVARACT.DAT");
+         DamageStore("INSERT INTO " + t + " SELECT key, 1, record FROM " + t + " LIMIT 1");
+       },
+       "FAULT MXVARACT.DAT: account number \"A100\" is on more than one record"},
+      {"a record whose type is neither C nor P",
+       [] {
+         DamageStore("UPDATE " + TableOf("MXVARPRD.DAT") +
+                     " SET record = CAST(substr(record, 1, 86) || 'X' || substr(record, 88) AS"
+                     " BLOB) WHERE sequence = 2");
+       },
+       "FAULT MXVARPRD.DAT: record 3: type"},
+      {"a settings file with binary contents",
+       [] { Write("data/MXVARSTA.DAT", std::string("\x00\x01\xfe\xff\"N\",", 8) + "\x7f\r\n"); },
+       "FAULT MXVARSTA.DAT: holds binary contents"},
+      {"a short company file", [] { Write("data/MXVARCNM.DAT", "\"ACME\",\"\"\r\n"); },
+       "FAULT MXVARCNM.DAT: too few fields"},
+  };
+  MakeGoodFolder();
+  ToolRun good = Mxvfile("check data");
+  EXPECT_EQ(good.status, 0) << good.out << good.err;
+  EXPECT_NE(good.out.find("data: no faults found"), std::string::npos) << good.out;
+  EXPECT_NE(good.out.find("ok    MXVARPRD.DAT: 3 records"), std::string::npos) << good.out;
+  fs::remove_all("data");
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.kind);
+    MakeGoodFolder();
+    damage.make();
+    ToolRun run = Mxvfile("check data");
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find(damage.found), std::string::npos) << run.out << run.err;
+    fs::remove_all("data");
+  }
+}
+
+TEST_F(MxvfileTest, FolderCommandsRefuseWhileTheProgramHoldsTheFolderAndTouchNothing) {
+  MakeGoodFolder();
+  ASSERT_EQ(Mxvfile("backup data").status, 0);
+  const std::string backup = fs::directory_iterator("data/backups")->path().string();
+  const std::string before = Read("data/MXVAR.DB");
+  FolderLock held;
+  ASSERT_TRUE(held.Acquire("data/MXVAR.LCK"));
+  for (const std::string& command : std::vector<std::string>{
+           "backup data", "restore " + backup + " data", "history data", "check data"}) {
+    SCOPED_TRACE(command);
+    ToolRun run = Mxvfile(command);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("the program is running on this folder"), std::string::npos) << run.err;
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator("data/backups"), fs::directory_iterator()), 1);
+  EXPECT_EQ(Read("data/MXVAR.DB"), before);
+}
+
+TEST_F(MxvfileTest, RestorePutsABackupBackAfterBackingUpWhatIsThereAndRefusesADamagedOne) {
+  MakeGoodFolder();
+  const std::string accounts = Mxvfile("dump data/MXVARACT.DAT").out;
+  ASSERT_EQ(Mxvfile("backup data").status, 0);
+  const std::string backup = fs::directory_iterator("data/backups")->path().string();
+  EXPECT_TRUE(fs::path(backup).filename().string().starts_with("manual-")) << backup;
+  Write("more.csv", kAccountHeader + "\r\n" + AccountRow("C300") + "\r\n");
+  ASSERT_EQ(Mxvfile("load data/MXVARACT.DAT more.csv").status, 0);
+  Write("data/MXVARSTA.DAT", "\"Y\",\"Y\",\"Y\",\"Y\",.02\r\n");
+  const std::string changed = Mxvfile("dump data/MXVARACT.DAT").out;
+
+  ToolRun restored = Mxvfile("restore " + backup + " data");
+  ASSERT_EQ(restored.status, 0) << restored.err;
+  EXPECT_EQ(Mxvfile("dump data/MXVARACT.DAT").out, accounts);
+  EXPECT_EQ(Read("data/MXVARSTA.DAT"), "\"N\",\"N\",\"N\",\"N\",.01\r\n");
+  // What was there is kept, so the restore itself can be undone.
+  std::vector<fs::path> undo;
+  for (const auto& entry : fs::directory_iterator("data/backups"))
+    if (entry.path().filename().string().starts_with("before-restore-")) undo.push_back(entry.path());
+  ASSERT_EQ(undo.size(), 1u);
+  ASSERT_EQ(Mxvfile("restore " + undo[0].string() + " data").status, 0);
+  EXPECT_EQ(Mxvfile("dump data/MXVARACT.DAT").out, changed);
+
+  fs::resize_file(fs::path(backup) / "MXVAR.DB", 1000);
+  const std::string now = Read("data/MXVAR.DB");
+  ToolRun refused = Mxvfile("restore " + backup + " data");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("nothing was restored"), std::string::npos) << refused.err;
+  EXPECT_EQ(Read("data/MXVAR.DB"), now);
+}
 }  // namespace
 }  // namespace mxv
