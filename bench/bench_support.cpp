@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "store/record_engine.h"
+#include "records/history_file.h"
 #include "records/period_file.h"
 #include "records/record_manager.h"
 
@@ -35,7 +36,9 @@ void CreateAndOpenRecordFiles() {
   CreateRecordFile("MXVARACT.DAT", {kAccountRecordLength, false});
   CreateRecordFile("MXVARTRN.DAT", {kTransactionRecordLength, true});
   CreateRecordFile("MXVARPRD.DAT", {kPeriodRecordLength, true});
-  if (OpenAccountFile() != 0 || OpenTransactionFile() != 0 || OpenPeriodFile() != 0)
+  // The history is made by its open, as the program makes it in a folder without one.
+  if (OpenAccountFile() != 0 || OpenTransactionFile() != 0 || OpenPeriodFile() != 0 ||
+      OpenHistoryFile() != 0)
     Die("the record files do not open");
 }
 
@@ -43,6 +46,7 @@ void CloseRecordFiles() {
   AccountCall(kOpClose);
   TransactionCall(kOpClose);
   PeriodCall(kOpClose);
+  HistoryCall(kOpClose);
   AccountCall(kOpStop);
 }
 

@@ -1,12 +1,14 @@
 // The period close over generated files: M accounts with N period records spread over them,
-// filled in one batch, then emptied and aged by ClosePeriod (one batch). Prints records per
-// second of the close and the peak memory of the run.
+// filled in one batch, then closed by ClosePeriod: the folder backed up, then one batch that
+// moves the period records into the history and ages the accounts. Prints records per second of
+// the close and the peak memory of the run.
 //   period_close_bench [ACCOUNTS] [PERIOD_RECORDS]   (e.g. 100000 1000000)
 #include <cstdio>
 #include <cstdlib>
 
 #include "bench_support.h"
 #include "records/account_file.h"
+#include "records/history_file.h"
 #include "records/period_file.h"
 #include "records/record_manager.h"
 #include "reports/reset_period.h"
@@ -32,7 +34,7 @@ void Fill(long accounts, long period_records) {
   });
 }
 
-void CheckClosed(long accounts) {
+void CheckClosed(long accounts, long period_records) {
   mxv::PeriodCall(mxv::kOpGetFirst);
   if (mxv::record_status == 0) Die("period records are left after the close");
   long aged = 0;
@@ -46,6 +48,11 @@ void CheckClosed(long accounts) {
     ++aged;
   }
   if (aged != accounts) Die("accounts went missing");
+  long history = 0;
+  for (mxv::HistoryCall(mxv::kOpGetFirst); mxv::record_status == 0;
+       mxv::HistoryCall(mxv::kOpGetNext))
+    ++history;
+  if (history != period_records) Die("the history does not hold every period record");
 }
 
 }  // namespace
@@ -59,14 +66,14 @@ int main(int argc, char** argv) {
   mxv::bench::CreateAndOpenRecordFiles();
   const double fill_seconds = mxv::bench::Seconds([&] { Fill(accounts, period_records); });
   const double close_seconds = mxv::bench::Seconds(mxv::ClosePeriod);
-  CheckClosed(accounts);
+  CheckClosed(accounts, period_records);
   mxv::bench::CloseRecordFiles();
 
   const double records = static_cast<double>(accounts + period_records);
   std::printf("%ld accounts, %ld period records\n", accounts, period_records);
   std::printf("fill (one batch)    %8.2f s %12.0f records/s\n", fill_seconds,
               records / fill_seconds);
-  std::printf("close (one batch)   %8.2f s %12.0f records/s\n", close_seconds,
+  std::printf("close (backup, batch)%7.2f s %12.0f records/s\n", close_seconds,
               records / close_seconds);
   std::printf("peak memory         %8ld KiB\n", mxv::bench::PeakKiB());
   return 0;
