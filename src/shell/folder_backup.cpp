@@ -45,8 +45,9 @@ void WriteSyncedFile(const std::string& path, std::string_view contents) {
   if (int err = fd.Close()) RaiseErrno(err, "closing " + path);
 }
 
-// The name of a new backup, backups/KIND-YYYY-MM-DD-HHMMSS, one that is not taken ("-2" and on
-// after a backup of the same second); the backups folder is made when missing.
+// The name of a new backup, backups/KIND-YYYY-MM-DD-HHMMSS, after every backup of that second
+// ("-02", "-03" and on), so that names keep the order the backups were made in; the backups
+// folder is made when missing.
 std::string NewBackupName(const std::string& folder, const std::string& kind) {
   const std::string backups = (fs::path(folder) / kBackupsFolderName).string();
   if (mkdir(backups.c_str(), 0777) != 0 && errno != EEXIST) RaiseErrno(errno, "making " + backups);
@@ -55,12 +56,20 @@ std::string NewBackupName(const std::string& folder, const std::string& kind) {
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
-  const std::string base = backups + "/" + kind + "-" + stamp;
-  for (int n = 1;; ++n) {
-    const std::string path = n == 1 ? base : base + "-" + std::to_string(n);
-    struct stat status;
-    if (lstat(path.c_str(), &status) != 0) return path;
+  const std::string base = kind + "-" + stamp;
+  int last = 0;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(backups, error)) {
+    std::string name = entry.path().filename().string();
+    if (name.starts_with(".")) name.erase(0, 1);
+    if (name == base) last = std::max(last, 1);
+    if (name.size() > base.size() + 1 && name.starts_with(base + "-"))
+      last = std::max(last, std::atoi(name.c_str() + base.size() + 1));
   }
+  if (last == 0) return backups + "/" + base;
+  char suffix[16];
+  std::snprintf(suffix, sizeof suffix, "-%02d", last + 1);
+  return backups + "/" + base + suffix;
 }
 
 }  // namespace
@@ -105,7 +114,7 @@ std::vector<std::string> BackupsOfKind(const std::string& folder, const std::str
     const std::string name = entry.path().filename().string();
     if (name.starts_with(prefix) && entry.is_directory(error)) found.push_back(entry.path().string());
   }
-  // The stamp sorts by time, and a "-2" of the same second after the first.
+  // The stamp sorts by time, and a "-02" of the same second after the first.
   std::ranges::sort(found);
   return found;
 }

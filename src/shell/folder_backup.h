@@ -10,8 +10,8 @@ inline constexpr const char* kBackupsFolderName = "backups";
 // How many close backups are kept when MXV_KEEP_BACKUPS does not say.
 inline constexpr int kDefaultKeptBackups = 24;
 
-// Makes FOLDER/backups/KIND-YYYY-MM-DD-HHMMSS (local time; "-2", "-3", ... added when a backup
-// of that second exists) holding a copy of the store, taken through the open record file of
+// Makes FOLDER/backups/KIND-YYYY-MM-DD-HHMMSS (local time; "-02", "-03", ... after the backups
+// of that second) holding a copy of the store, taken through the open record file of
 // position_block, and the settings files the folder has, each file and folder synced; returns
 // its path. It is made under the hidden name .KIND-... and renamed when whole. A copy that
 // cannot be made raises IoFailure, the half-made backup removed.
