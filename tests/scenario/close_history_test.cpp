@@ -18,11 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Title, charges menu, Process Charges, main menu; payments menu, Process Payments, main menu;
-// exit.
-constexpr const char* kPostBoth = "{Enter}1562456";
-// Title, period menu, Reset Period with its three questions, main menu, exit.
-constexpr const char* kClose = "{Enter}45Y{Enter}Y{Enter}Y{Enter}86";
+// Title, charges menu, Process Charges and its total box, main menu; payments menu, Process
+// Payments and its box, main menu; exit.
+constexpr const char* kPostBoth = "{Enter}15 624 56";
+// Title, period menu, Reset Period with its three questions, its total box, main menu, exit.
+constexpr const char* kClose = "{Enter}45Y{Enter}Y{Enter}Y{Enter} 86";
 
 const std::vector<std::string> kFiles = {"MXVARACT.DAT", "MXVARTRN.DAT", "MXVARPRD.DAT",
                                          "MXVARHST.DAT"};
@@ -120,7 +120,7 @@ TEST(CloseHistory, TheOldestCloseBackupsGoBeyondTheNumberKept) {
     SCOPED_TRACE(std::string("MXV_KEEP_BACKUPS=") + c.keep);
     RunOptions options;
     options.keys = "{Enter}4";
-    for (int i = 0; i < c.closes; ++i) options.keys += "5Y{Enter}Y{Enter}Y{Enter}";
+    for (int i = 0; i < c.closes; ++i) options.keys += "5Y{Enter}Y{Enter}Y{Enter} ";
     options.keys += "86";
     options.env = {{"MXV_KEEP_BACKUPS", c.keep}};
     RunResult run = RunProgram(folder, options);
