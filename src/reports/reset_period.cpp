@@ -12,6 +12,7 @@
 #include "shell/folder_backup.h"
 #include "shell/settings_files.h"
 #include "shell/start_up.h"
+#include "store/record_database.h"
 #include "ui/grouped_number.h"
 #include "ui/text_attr.h"
 #include "ui/window_stack.h"
@@ -92,8 +93,10 @@ void ResetPeriod() {
 }
 
 std::optional<ClosedPeriod> ClosePeriod() {
-  // Nothing changes until the backup is whole on the disk; one that cannot be made raises.
-  BackUpFolder(".", kCloseBackupKind, period_file.position_block);
+  // Nothing changes until the backup is whole on the disk; one that cannot be made raises. A
+  // database server's books are backed up by the server's own means.
+  const bool backed_up = !RecordDatabaseInUse();
+  if (backed_up) BackUpFolder(".", kCloseBackupKind, period_file.position_block);
   // One batch: a crash, a kill or a failing write part-way leaves every file as it was, so a
   // second close can never age an account twice, nor put a record into the history twice.
   RecordBatch batch;
@@ -103,7 +106,7 @@ std::optional<ClosedPeriod> ClosePeriod() {
   closed.period_records_cleared = EmptyPeriodFile();
   closed.accounts_aged = AgeAccounts();
   batch.Commit();
-  PruneBackups(".", kCloseBackupKind, KeptCloseBackups());
+  if (backed_up) PruneBackups(".", kCloseBackupKind, KeptCloseBackups());
   // Only now is the period over: its report and statements are still to print for the next.
   status_flags.period_report_printed = "N";
   status_flags.statements_printed = "N";

@@ -52,6 +52,40 @@ BatchStart BeginRecordBatch() {
 bool EndRecordBatch() { return MXV_ENGINE(EndRecordBatch()); }
 bool AbortRecordBatch() { return MXV_ENGINE(AbortRecordBatch()); }
 
+// On the server the records are appended one by one through the engine's own operations,
+// inside the caller's batch; the outcome is the same as SQLite's single statement.
+RecordOutcome AppendRecordsTo(RecordFileHandle from, RecordFileHandle to, std::string_view suffix) {
+  if (!RecordDatabaseInUse()) return sqlite_engine::AppendRecordsTo(from, to, suffix);
+  const RecordFileKind* from_kind = postgres_engine::RecordFileKindOf(from);
+  const RecordFileKind* to_kind = postgres_engine::RecordFileKindOf(to);
+  if (from_kind == nullptr || to_kind == nullptr ||
+      to_kind->record_length != from_kind->record_length + static_cast<int>(suffix.size()))
+    return RecordOutcome::kNotOpen;
+  RecordPlace after = PlaceBeforeKey(RecordKey{});
+  std::string record;
+  RecordPlace place;
+  while (postgres_engine::ReadRecordAfter(from, after, record, place) == RecordOutcome::kDone) {
+    std::string appended = record.substr(0, from_kind->record_length);
+    appended += suffix;
+    RecordPlace inserted;
+    if (RecordOutcome outcome = postgres_engine::InsertRecord(to, appended, inserted);
+        outcome != RecordOutcome::kDone)
+      return outcome;
+    after = place;
+  }
+  return RecordOutcome::kDone;
+}
+
+// Copies and checks of the store are the embedded store's; a database server keeps its own
+// backups and checks its own pages.
+bool CopyRecordStore(RecordFileHandle handle, const std::string& to_path) {
+  return !RecordDatabaseInUse() && sqlite_engine::CopyRecordStore(handle, to_path);
+}
+std::vector<std::string> RecordStoreFaults(RecordFileHandle handle) {
+  if (RecordDatabaseInUse()) return {};
+  return sqlite_engine::RecordStoreFaults(handle);
+}
+
 #undef MXV_ENGINE
 
 }  // namespace mxv

@@ -3,6 +3,7 @@
 // their contracts, which record_engine_choice.cpp hands here when no database server is chosen.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/record_engine.h"
 
@@ -22,5 +23,8 @@ RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place);
 bool BeginRecordBatch();
 bool EndRecordBatch();
 bool AbortRecordBatch();
+RecordOutcome AppendRecordsTo(RecordFileHandle from, RecordFileHandle to, std::string_view suffix);
+bool CopyRecordStore(RecordFileHandle handle, const std::string& to_path);
+std::vector<std::string> RecordStoreFaults(RecordFileHandle handle);
 
 }  // namespace mxv::sqlite_engine
