@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -122,24 +123,60 @@ void RollBackQuietly() {
   sqlite3_reset(engine.rollback.get());
 }
 
+// Ends a running batch as failed (rolled back, every later write refused) with a failure that
+// is not the connection's own.
+[[noreturn]] void FailBatch(IoFailure failure) {
+  if (engine.batch == Batch::kRunning) {
+    engine.batch = Batch::kFailed;
+    engine.batch_error = failure.error_number;
+  }
+  RollBackQuietly();
+  throw failure;
+}
+
 // Raises the connection's last failure; a running batch is rolled back and marked failed,
 // so that nothing after it is written outside the batch.
 [[noreturn]] void Fail(sqlite3_stmt* statement, const std::string& what) {
   int number = ErrorNumberOfConnection(engine.db);
   std::string reason = sqlite3_errmsg(engine.db);
   if (statement != nullptr) sqlite3_reset(statement);
-  if (engine.batch == Batch::kRunning) {
-    engine.batch = Batch::kFailed;
-    engine.batch_error = number;
-  }
-  RollBackQuietly();
-  throw IoFailure(number, what + ": " + reason);
+  FailBatch(IoFailure(number, what + ": " + reason));
 }
 
 void RefuseWriteAfterFailedBatch(const AttachedFile& file) {
   if (engine.batch == Batch::kFailed)
     throw IoFailure(engine.batch_error,
                     "writing " + file.path + ": the batch was rolled back after a failure");
+}
+
+// The printable form of a filed key: its bytes, those outside ASCII as \xNN.
+std::string KeyText(const RecordKey& key) {
+  std::string text;
+  for (unsigned char c : key) {
+    if (c >= 32 && c < 127) {
+      text += static_cast<char>(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      text += escaped;
+    }
+  }
+  return text;
+}
+
+// A record whose bytes do not fit the place it is filed at (its length, or a first 12 bytes
+// that are not its filed key) was changed behind the store's back: no walk can trust it.
+[[noreturn]] void FailOnDamage(const AttachedFile& file, const RecordPlace& place) {
+  FailBatch(IoFailure(kErrorOther, "reading " + file.path + ": a damaged record, filed under \"" +
+                                       KeyText(place.key) + "\" as entry " +
+                                       std::to_string(place.sequence)));
+}
+
+// A write of a batch that finds no record where the walk stands: the batch cannot go on.
+RecordOutcome MissingWithinBatch(const AttachedFile& file, const char* what) {
+  if (engine.batch != Batch::kRunning) return RecordOutcome::kNotFound;
+  FailBatch(IoFailure(kErrorOther, std::string(what) + " " + file.path +
+                                       ": no record where the batch's walk stands"));
 }
 
 void CloseConnection() {
@@ -339,8 +376,8 @@ OpenOutcome AttachFile(AttachedStore& store, const std::string& name, const std:
   file->kind = {static_cast<int>(record_length), duplicates == 1};
   const std::string table = s + "." + RecordTableName(id);
   file->table = table;
-  // The key is read from the record, whose first 12 bytes it is.
-  const std::string select = "SELECT sequence, record FROM " + table;
+  // The walk goes by the filed key, never by record bytes a caller could have changed.
+  const std::string select = "SELECT key, sequence, record FROM " + table;
   file->from_key = Prepare(engine.db, select + " WHERE key >= ?1 ORDER BY key, sequence");
   file->after_place =
       Prepare(engine.db, select + " WHERE (key, sequence) > (?1, ?2) ORDER BY key, sequence");
@@ -530,17 +567,24 @@ RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
     return RecordOutcome::kNotFound;
   }
   if (rc != SQLITE_ROW) Fail(read, "reading " + file->path);
-  auto bytes = static_cast<const char*>(sqlite3_column_blob(read, 1));
-  int length = sqlite3_column_bytes(read, 1);
-  if (bytes == nullptr) Fail(read, "reading " + file->path);
-  if (length != file->kind.record_length) {
+  auto filed_key = static_cast<const char*>(sqlite3_column_blob(read, 0));
+  const int filed_key_length = sqlite3_column_bytes(read, 0);
+  const std::int64_t sequence = sqlite3_column_int64(read, 1);
+  auto bytes = static_cast<const char*>(sqlite3_column_blob(read, 2));
+  const int length = sqlite3_column_bytes(read, 2);
+  if (bytes == nullptr || filed_key == nullptr) Fail(read, "reading " + file->path);
+  if (filed_key_length != kRecordKeyLength || length != file->kind.record_length ||
+      std::memcmp(filed_key, bytes, kRecordKeyLength) != 0) {
+    RecordPlace damaged;
+    std::memcpy(damaged.key.data(), filed_key, std::min(filed_key_length, kRecordKeyLength));
+    damaged.sequence = sequence;
     sqlite3_reset(read);
-    throw IoFailure(kErrorOther, "reading " + file->path + ": a damaged record");
+    FailOnDamage(*file, damaged);
   }
   if (record.size() < static_cast<std::size_t>(length)) record.resize(length);
   std::memcpy(record.data(), bytes, length);
-  std::memcpy(file->walk_place.key.data(), bytes, kRecordKeyLength);
-  file->walk_place.sequence = sqlite3_column_int64(read, 0);
+  std::memcpy(file->walk_place.key.data(), filed_key, kRecordKeyLength);
+  file->walk_place.sequence = sequence;
   file->walk = read;
   place = file->walk_place;
   return RecordOutcome::kDone;
@@ -594,7 +638,7 @@ RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::str
   if (rc != SQLITE_DONE) Fail(update, "updating " + file->path);
   bool changed = sqlite3_changes(engine.db) > 0;
   sqlite3_reset(update);
-  if (!changed) return RecordOutcome::kNotFound;
+  if (!changed) return MissingWithinBatch(*file, "updating");
   if (moves && file->kind.duplicates) ++file->next_sequence;
   place = target;
   return RecordOutcome::kDone;
@@ -611,7 +655,7 @@ RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place) {
   if (sqlite3_step(remove) != SQLITE_DONE) Fail(remove, "deleting from " + file->path);
   bool changed = sqlite3_changes(engine.db) > 0;
   sqlite3_reset(remove);
-  return changed ? RecordOutcome::kDone : RecordOutcome::kNotFound;
+  return changed ? RecordOutcome::kDone : MissingWithinBatch(*file, "deleting from");
 }
 
 RecordOutcome AppendRecordsTo(RecordFileHandle from, RecordFileHandle to,

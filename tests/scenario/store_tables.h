@@ -13,5 +13,11 @@ void DropFromStore(const DataFolder& folder, const std::string& name);
 std::vector<std::string> NamesInStore(const DataFolder& folder);
 // What SQLite's integrity check says of the folder's store ("ok" when whole).
 std::string IntegrityOfStore(const DataFolder& folder);
+// Every record of every record file of the store, with where it is filed, as text.
+std::string StoreContents(const DataFolder& folder);
+// Changes the first byte of a record as a disk or another tool might, leaving it filed where
+// it was: entry number entry (0 the first) among the records filed under account_no.
+void DamageFirstByte(const DataFolder& folder, const std::string& name,
+                     const std::string& account_no, int entry, char first_byte);
 
 }  // namespace mxv::test

@@ -46,6 +46,8 @@ struct RunOptions {
   std::vector<std::pair<std::string, std::string>> env;
   // A file-size limit for the program (SIGXFSZ ignored, so writes past it fail with EFBIG).
   std::optional<long> file_size_limit;
+  // Seconds after which the program is ended by SIGALRM, for runs that might never end.
+  std::optional<unsigned> time_limit;
 };
 
 struct RunResult {
@@ -80,9 +82,9 @@ int RunMxvfile(const DataFolder& folder, const std::vector<std::string>& args,
                std::string* output = nullptr);
 
 // Runs a command (argv[0] a path) in a folder as a fresh process; its exit status, or
-// 128 + signal. Standard output goes to *output when given.
+// 128 + signal. Standard output goes to *output when given, standard error to *errors.
 int RunCommand(const std::vector<std::string>& argv, const std::string& folder,
-               std::string* output = nullptr);
+               std::string* output = nullptr, std::string* errors = nullptr);
 
 // Changes the current directory for an in-process test and changes it back at the end.
 class CurrentDirectory {

@@ -52,6 +52,7 @@ struct Spawn {
   std::string folder;
   std::vector<std::pair<std::string, std::string>> env;  // added to ours, MXV_PRINTER dropped
   std::optional<long> file_size_limit;
+  std::optional<unsigned> time_limit;  // seconds until SIGALRM
   std::string* output = nullptr;  // standard output, when wanted
   std::string error_path;         // standard error to this file, when given
 };
@@ -97,6 +98,8 @@ pid_t Start(const Spawn& spawn, int* output_fd) {
                    static_cast<rlim_t>(*spawn.file_size_limit)};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
+    // The alarm outlives execve: a run that never ends is ended.
+    if (spawn.time_limit) alarm(*spawn.time_limit);
     execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
@@ -207,6 +210,7 @@ RunResult RunProgram(const DataFolder& folder, const RunOptions& options) {
   spawn.folder = folder.path();
   spawn.env = options.env;
   spawn.file_size_limit = options.file_size_limit;
+  spawn.time_limit = options.time_limit;
   spawn.error_path = error_path;
 
   RunResult result;
@@ -264,12 +268,21 @@ int RunMxvfile(const DataFolder& folder, const std::vector<std::string>& args,
 }
 
 int RunCommand(const std::vector<std::string>& argv, const std::string& folder,
-               std::string* output) {
+               std::string* output, std::string* errors) {
   Spawn spawn;
   spawn.argv = argv;
   spawn.folder = folder;
   spawn.output = output;
-  return Run(spawn);
+  if (errors == nullptr) return Run(spawn);
+  std::string pattern = (std::filesystem::temp_directory_path() / "mxv-errors-XXXXXX").string();
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0) Fail("mkstemp");
+  close(fd);
+  spawn.error_path = pattern;
+  const int status = Run(spawn);
+  *errors = ReadFile(pattern).value_or("");
+  unlink(pattern.c_str());
+  return status;
 }
 
 CurrentDirectory::CurrentDirectory(const std::string& path) {
