@@ -36,6 +36,10 @@ void CreateAndOpenRecordFiles() {
   CreateRecordFile("MXVARACT.DAT", {kAccountRecordLength, false});
   CreateRecordFile("MXVARTRN.DAT", {kTransactionRecordLength, true});
   CreateRecordFile("MXVARPRD.DAT", {kPeriodRecordLength, true});
+  OpenRecordFiles();
+}
+
+void OpenRecordFiles() {
   // The history is made by its open, as the program makes it in a folder without one.
   if (OpenAccountFile() != 0 || OpenTransactionFile() != 0 || OpenPeriodFile() != 0 ||
       OpenHistoryFile() != 0)

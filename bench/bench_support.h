@@ -28,6 +28,8 @@ class ScratchFolder {
 // Creates the three empty record files in the current directory and opens them; Die when one
 // does not open.
 void CreateAndOpenRecordFiles();
+// Opens the three record files of the current directory; Die when one does not open.
+void OpenRecordFiles();
 // Closes the three record files and stops the record manager.
 void CloseRecordFiles();
 // Runs writes (a benchmark's fill) as one batch of the record manager; Die when the batch does
