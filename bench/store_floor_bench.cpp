@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -71,6 +72,26 @@ class Floor {
   }
   ~Floor() { sqlite3_close_v2(db_); }
 
+  // True when the store at path holds exactly the accounts and period records this one does.
+  bool SameAs(const std::string& path) {
+    sqlite3_stmt* attach = Prepare("ATTACH DATABASE ?1 AS other");
+    sqlite3_bind_text(attach, 1, path.c_str(), -1, SQLITE_STATIC);
+    Step(attach);
+    sqlite3_finalize(attach);
+    bool same = true;
+    for (const std::string& table : {account_, period_, pending_}) {
+      sqlite3_stmt* differ = Prepare(
+          "SELECT (SELECT count(*) FROM " + table + ") = (SELECT count(*) FROM other." + table +
+          ") AND NOT EXISTS (SELECT key, record FROM " + table +
+          " EXCEPT SELECT key, record FROM other." + table + ")");
+      Step(differ);
+      same = same && sqlite3_column_int(differ, 0) == 1;
+      sqlite3_finalize(differ);
+    }
+    Exec("DETACH DATABASE other");
+    return same;
+  }
+
   // Process Charges (charges true) or Process Payments.
   void Post(bool charges) {
     sqlite3_stmt* walk = Prepare("SELECT key, sequence, record FROM " + pending_ +
@@ -132,9 +153,14 @@ class Floor {
     sqlite3_stmt* walk = Prepare("SELECT key, record FROM " + account_ + " ORDER BY key");
     sqlite3_stmt* update = Prepare("UPDATE " + account_ + " SET record = ?2 WHERE key = ?1");
     std::string account;
+    mxv::RecordKey last{};
     mxv::AccountValues a;
     Exec("BEGIN; DELETE FROM " + period_);
     while (Step(walk) == SQLITE_ROW) {
+      // An account updated under the walk can come round again.
+      const void* key = sqlite3_column_blob(walk, 0);
+      if (std::memcmp(key, last.data(), last.size()) <= 0) continue;
+      std::memcpy(last.data(), key, last.size());
       account.assign(static_cast<const char*>(sqlite3_column_blob(walk, 1)),
                      sqlite3_column_bytes(walk, 1));
       mxv::UnpackRecord(account, a);
@@ -144,8 +170,7 @@ class Floor {
       a.period_charges = 0;
       a.period_payments = 0;
       mxv::PackRecord(a, account);
-      sqlite3_bind_blob(update, 1, sqlite3_column_blob(walk, 0), mxv::kRecordKeyLength,
-                        SQLITE_STATIC);
+      sqlite3_bind_blob(update, 1, last.data(), mxv::kRecordKeyLength, SQLITE_STATIC);
       sqlite3_bind_blob(update, 2, account.data(), mxv::kAccountRecordLength, SQLITE_STATIC);
       Done(update);
     }
@@ -232,6 +257,7 @@ int main(int argc, char** argv) {
     floor_charges = mxv::bench::Seconds([&] { floor.Post(true); });
     floor_payments = mxv::bench::Seconds([&] { floor.Post(false); });
     floor_close = mxv::bench::Seconds([&] { floor.Close(); });
+    if (!floor.SameAs("MXVAR.DB")) Die("the program and the floor disagree");
   }
 
   std::printf("%ld accounts, %ld pending records (half charges, half payments)\n", accounts,

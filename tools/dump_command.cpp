@@ -13,7 +13,8 @@ const char* const kDumpHelp =
     "Prints the records of the record file FILE in key order as CSV (UTF-8, CR LF line ends):\n"
     "a header of the field names, then one row per record. Amounts are plain decimal numbers,\n"
     "text has its trailing blanks removed. Dumping an empty file gives the header that\n"
-    "'mxvfile load' expects.\n";
+    "'mxvfile load' expects. A damaged record (its bytes no longer match the key it is filed\n"
+    "under) is named on standard error and nothing is printed.\n";
 
 int RunDump(const std::vector<std::string>& args) {
   if (args.size() != 1) {

@@ -196,7 +196,14 @@ void RecordManagerCall(int op, int& status, std::string& position_block, std::st
     return;
   }
   const int length = kind->record_length;
-  if (writes) {
+  if (op == kOpRemoveAll) {
+    std::int64_t removed = 0;
+    StatusOfWrite(RemoveAllRecords(cursor.handle, removed));
+    if (data_buffer.size() < 8) data_buffer.resize(8);
+    WriteUint64(data_buffer, 0, static_cast<std::uint64_t>(removed));
+    cursor.standing = Standing::kNowhere;
+    status = 0;
+  } else if (writes) {
     if (data_buffer.size() < static_cast<std::size_t>(length))
       throw IoFailure(kErrorOther, "writing a record from a buffer shorter than the record");
     Write(op, status, cursor, std::string_view(data_buffer).substr(0, length));

@@ -20,6 +20,10 @@ enum RecordOp : int {
   kOpEndTransaction = 20,
   kOpAbortTransaction = 21,
   kOpStop = 25,
+  // Ours, beyond the published numbers: removes every record of the file (within a batch,
+  // undone with it) and puts how many into the data buffer's first 8 bytes (little-endian);
+  // the file's cursor then stands nowhere.
+  kOpRemoveAll = 90,
 };
 
 // Statuses (the record manager's published numbers). The program tests only for 0; a

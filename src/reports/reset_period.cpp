@@ -8,6 +8,7 @@
 #include "records/account_file.h"
 #include "records/history_file.h"
 #include "records/period_file.h"
+#include "records/record_fields.h"
 #include "records/record_manager.h"
 #include "shell/folder_backup.h"
 #include "shell/settings_files.h"
@@ -40,18 +41,10 @@ void ShowClosingBox() {
   if (platform().display) platform().display->Flush(screen());
 }
 
-// Deletes every period record; Get Next after a Delete goes on with the record that followed.
+// Removes every period record at once, inside the close's batch; how many there were.
 long long EmptyPeriodFile() {
-  long long cleared = 0;
-  PeriodCall(kOpGetFirst);
-  while (record_status == 0) {
-    ++cleared;
-    UnpackPeriod();
-    PeriodCall(kOpDelete);
-    SetPeriodKey(period_file.unpacked.account_no);
-    PeriodCall(kOpGetNext);
-  }
-  return cleared;
+  PeriodCall(kOpRemoveAll);
+  return static_cast<long long>(ReadUint64(period_file.record_buffer, 0));
 }
 
 // One period's ageing, in this order; the balance (period charges included) is unchanged.

@@ -46,10 +46,12 @@ struct AttachedFile {
   // Reads: from a key on, or after a record's place (a row value costs more per row, so it
   // is kept for the walks that must start after a record).
   Statement from_key, after_place;
-  Statement insert, update, remove;
+  Statement insert, update, update_in_place, remove, remove_all;
   // The read statement that still stands on walk_place, so the read after it only steps on.
   sqlite3_stmt* walk = nullptr;
   RecordPlace walk_place;
+  // Where the walk started: its statement reads this binding as it steps.
+  RecordPlace walk_start;
 };
 
 enum class Batch { kNone, kRunning, kFailed };
@@ -87,15 +89,23 @@ void ForgetRecentHandle() {
   engine.recent_file = nullptr;
 }
 
-// Bound as copies: SQLite carries bindings over when it prepares a statement afresh after an
-// attach, and by then the caller's buffer may be gone.
+// Bound without a copy: every statement is bound afresh before each step, and a write's is
+// reset before the call returns, so SQLite never reads the bytes after their owner is gone.
 void BindBlob(sqlite3_stmt* statement, int index, std::string_view bytes) {
   sqlite3_bind_blob(statement, index, bytes.data(), static_cast<int>(bytes.size()),
-                    SQLITE_TRANSIENT);
+                    SQLITE_STATIC);
 }
 
 void BindKey(sqlite3_stmt* statement, int index, const RecordKey& key) {
   BindBlob(statement, index, {key.data(), key.size()});
+}
+
+// True when the row the read statement stands on is placed after place.
+bool IsAfter(sqlite3_stmt* read, const RecordPlace& place) {
+  const void* key = sqlite3_column_blob(read, 0);
+  if (key == nullptr || sqlite3_column_bytes(read, 0) != kRecordKeyLength) return true;
+  const int order = std::memcmp(key, place.key.data(), kRecordKeyLength);
+  return order > 0 || (order == 0 && sqlite3_column_int64(read, 1) > place.sequence);
 }
 
 // The key of a record: its first 12 bytes (blanks when it is shorter).
@@ -108,12 +118,28 @@ RecordKey KeyOfRecord(std::string_view record) {
 
 // Ends every walk in progress: a statement left standing on a row would hold an implicit
 // transaction open, and a write outside a batch would then not commit when it returns.
+void StopWalkOf(AttachedFile& file);
 void StopWalks() {
-  for (auto& file : engine.files) {
-    if (file->walk == nullptr) continue;
-    sqlite3_reset(file->walk);
-    file->walk = nullptr;
+  for (auto& file : engine.files) StopWalkOf(*file);
+}
+
+void StopWalkOf(AttachedFile& file) {
+  if (file.walk == nullptr) return;
+  sqlite3_reset(file.walk);
+  file.walk = nullptr;
+}
+
+// Before a write at place of file (nullptr: an insert, which has none yet). Within a batch a
+// walk goes on through the write when SQLite's cursor stays sound: another file's walk
+// always; this file's after an update in place or a delete of the record it stands on (the
+// cursor then steps to the record that followed). Anything else ends the walk, which the next
+// read takes up again from its place.
+void KeepWalksThroughWrite(AttachedFile& file, const RecordPlace* place) {
+  if (engine.batch != Batch::kRunning) {
+    StopWalks();
+    return;
   }
+  if (place == nullptr || !(file.walk_place == *place)) StopWalkOf(file);
 }
 
 void RollBackQuietly() {
@@ -386,8 +412,12 @@ OpenOutcome AttachFile(AttachedStore& store, const std::string& name, const std:
   file->update = Prepare(engine.db, "UPDATE " + table +
                                         " SET key = ?3, sequence = ?4, record = ?5"
                                         " WHERE key = ?1 AND sequence = ?2");
+  file->update_in_place =
+      Prepare(engine.db, "UPDATE " + table + " SET record = ?3 WHERE key = ?1 AND sequence = ?2");
   file->remove = Prepare(engine.db, "DELETE FROM " + table + " WHERE key = ?1 AND sequence = ?2");
-  if (!file->from_key || !file->after_place || !file->insert || !file->update || !file->remove ||
+  file->remove_all = Prepare(engine.db, "DELETE FROM " + table);
+  if (!file->from_key || !file->after_place || !file->insert || !file->update ||
+      !file->update_in_place || !file->remove || !file->remove_all ||
       !QueryInt(engine.db, "SELECT coalesce(max(sequence), -1) + 1 FROM " + table,
                 file->next_sequence))
     return OpenOutcome::kForeign;
@@ -554,14 +584,18 @@ RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
   AttachedFile* file = FileOf(handle);
   if (file == nullptr) return RecordOutcome::kNotOpen;
   sqlite3_stmt* read = file->walk;
-  if (read == nullptr || !(file->walk_place == after)) {
+  const bool goes_on = read != nullptr && file->walk_place == after;
+  if (!goes_on) {
     if (read != nullptr) sqlite3_reset(read);
     read = after.sequence < 0 ? file->from_key.get() : file->after_place.get();
-    BindKey(read, 1, after.key);
+    file->walk_start = after;
+    BindKey(read, 1, file->walk_start.key);
     if (after.sequence >= 0) sqlite3_bind_int64(read, 2, after.sequence);
   }
   file->walk = nullptr;
   int rc = sqlite3_step(read);
+  // A record updated in place under a walk may come round again: it is behind the walk.
+  while (goes_on && rc == SQLITE_ROW && !IsAfter(read, after)) rc = sqlite3_step(read);
   if (rc == SQLITE_DONE) {
     sqlite3_reset(read);
     return RecordOutcome::kNotFound;
@@ -594,7 +628,7 @@ RecordOutcome InsertRecord(RecordFileHandle handle, std::string_view record, Rec
   AttachedFile* file = FileOf(handle);
   if (file == nullptr) return RecordOutcome::kNotOpen;
   RefuseWriteAfterFailedBatch(*file);
-  StopWalks();
+  KeepWalksThroughWrite(*file, nullptr);
   std::string_view bytes = record.substr(0, file->kind.record_length);
   const RecordKey key = KeyOfRecord(bytes);
   std::int64_t sequence = file->kind.duplicates ? file->next_sequence : 0;
@@ -618,18 +652,20 @@ RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::str
   AttachedFile* file = FileOf(handle);
   if (file == nullptr) return RecordOutcome::kNotOpen;
   RefuseWriteAfterFailedBatch(*file);
-  StopWalks();
   std::string_view bytes = record.substr(0, file->kind.record_length);
   RecordPlace target{KeyOfRecord(bytes), place.sequence};
-  bool moves = target.key != place.key;
+  const bool moves = target.key != place.key;
   // A record given a new key goes after the records already holding that key.
   if (moves) target.sequence = file->kind.duplicates ? file->next_sequence : 0;
-  sqlite3_stmt* update = file->update.get();
+  KeepWalksThroughWrite(*file, moves ? nullptr : &place);
+  sqlite3_stmt* update = moves ? file->update.get() : file->update_in_place.get();
   BindKey(update, 1, place.key);
   sqlite3_bind_int64(update, 2, place.sequence);
-  BindKey(update, 3, target.key);
-  sqlite3_bind_int64(update, 4, target.sequence);
-  BindBlob(update, 5, bytes);
+  if (moves) {
+    BindKey(update, 3, target.key);
+    sqlite3_bind_int64(update, 4, target.sequence);
+  }
+  BindBlob(update, moves ? 5 : 3, bytes);
   int rc = sqlite3_step(update);
   if (rc == SQLITE_CONSTRAINT_PRIMARYKEY && !file->kind.duplicates) {
     sqlite3_reset(update);
@@ -648,7 +684,7 @@ RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place) {
   AttachedFile* file = FileOf(handle);
   if (file == nullptr) return RecordOutcome::kNotOpen;
   RefuseWriteAfterFailedBatch(*file);
-  StopWalks();
+  KeepWalksThroughWrite(*file, &place);
   sqlite3_stmt* remove = file->remove.get();
   BindKey(remove, 1, place.key);
   sqlite3_bind_int64(remove, 2, place.sequence);
@@ -745,6 +781,19 @@ std::vector<std::string> RecordStoreFaults(RecordFileHandle handle) {
     faults.push_back(std::to_string(bad) + " record(s) not of the file's length " + length +
                      " or not under their own key");
   return faults;
+}
+
+
+RecordOutcome RemoveAllRecords(RecordFileHandle handle, std::int64_t& removed) {
+  AttachedFile* file = FileOf(handle);
+  if (file == nullptr) return RecordOutcome::kNotOpen;
+  RefuseWriteAfterFailedBatch(*file);
+  KeepWalksThroughWrite(*file, nullptr);
+  sqlite3_stmt* remove_all = file->remove_all.get();
+  if (sqlite3_step(remove_all) != SQLITE_DONE) Fail(remove_all, "emptying " + file->path);
+  removed = sqlite3_changes64(engine.db);
+  sqlite3_reset(remove_all);
+  return RecordOutcome::kDone;
 }
 
 bool BeginRecordBatch() {

@@ -94,6 +94,9 @@ RecordOutcome InsertRecord(RecordFileHandle handle, std::string_view record, Rec
 RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::string_view record);
 // Removes the record at place.
 RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place);
+// Removes every record of the file in one step (within a batch, undone with it); removed is how
+// many there were.
+RecordOutcome RemoveAllRecords(RecordFileHandle handle, std::int64_t& removed);
 
 // Adds every record of from, in key order, to the end of to's records of equal key, each
 // followed by suffix, as one statement; from is left as it was. kNotOpen when either is not

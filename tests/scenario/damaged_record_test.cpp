@@ -1,6 +1,7 @@
 // A record whose first bytes no longer match the key it is filed under (one byte changed by a
 // failing disk or another tool) stops posting and the period close with the error handler,
-// the batch undone; `mxvfile dump` names it instead of printing it.
+// the batch undone; `mxvfile dump` names it instead of printing it. The close empties the
+// period file without reading it, so a damaged period record goes with the others.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +20,7 @@ struct DamageCase {
   int entry;        // among the records of account A102: 0 its charge, 1 its payment
   char first_byte;  // ' ' sorts before every account number here, 'Z' after
   const char* keys;
+  bool stops;  // false: the run reads no damaged record and ends normally
 };
 
 // Title, charges menu, Process Charges; payments menu, Process Payments; period menu, Reset
@@ -28,17 +30,17 @@ constexpr const char* kProcessPayments = "{Enter}2456";
 constexpr const char* kClosePeriod = "{Enter}45Y{Enter}86";
 
 const DamageCase kCases[] = {
-    {"pending charge, sorting earlier", "MXVARTRN.DAT", 0, ' ', kProcessCharges},
-    {"pending charge, sorting later", "MXVARTRN.DAT", 0, 'Z', kProcessCharges},
-    {"pending payment, sorting earlier", "MXVARTRN.DAT", 1, ' ', kProcessPayments},
-    {"pending payment, sorting later", "MXVARTRN.DAT", 1, 'Z', kProcessPayments},
-    {"period record, sorting earlier", "MXVARPRD.DAT", 0, ' ', kClosePeriod},
-    {"period record, sorting later", "MXVARPRD.DAT", 0, 'Z', kClosePeriod},
-    {"account record, sorting earlier", "MXVARACT.DAT", 0, ' ', kClosePeriod},
-    {"account record, sorting later", "MXVARACT.DAT", 0, 'Z', kClosePeriod},
+    {"pending charge, sorting earlier", "MXVARTRN.DAT", 0, ' ', kProcessCharges, true},
+    {"pending charge, sorting later", "MXVARTRN.DAT", 0, 'Z', kProcessCharges, true},
+    {"pending payment, sorting earlier", "MXVARTRN.DAT", 1, ' ', kProcessPayments, true},
+    {"pending payment, sorting later", "MXVARTRN.DAT", 1, 'Z', kProcessPayments, true},
+    {"period record, sorting earlier", "MXVARPRD.DAT", 0, ' ', kClosePeriod, false},
+    {"period record, sorting later", "MXVARPRD.DAT", 0, 'Z', kClosePeriod, false},
+    {"account record, sorting earlier", "MXVARACT.DAT", 0, ' ', kClosePeriod, true},
+    {"account record, sorting later", "MXVARACT.DAT", 0, 'Z', kClosePeriod, true},
 };
 
-TEST(DamagedRecord, PostingAndTheCloseStopOnItAndChangeNothing) {
+TEST(DamagedRecord, PostingAndTheCloseStopOnItUndoingTheirBatchOrNeverReadIt) {
   for (const DamageCase& c : kCases) {
     SCOPED_TRACE(c.what);
     DataFolder folder(DataFolder::Start::kEmpty);
@@ -56,6 +58,12 @@ TEST(DamagedRecord, PostingAndTheCloseStopOnItAndChangeNothing) {
     DamageFirstByte(folder, c.file, "A102", c.entry, c.first_byte);
     const std::string before = StoreContents(folder);
 
+    std::string rows, errors;
+    EXPECT_EQ(RunCommand({MXV_BUILD_DIR "/mxvfile", "dump", c.file}, folder.path(), &rows, &errors),
+              1);
+    EXPECT_EQ(rows, "");
+    EXPECT_NE(errors.find("a damaged record, filed under \"A102"), std::string::npos) << errors;
+
     RunOptions options;
     options.keys = c.keys;
     // Bounds a run that loops: the alarm one that spins, the size limit one that grows a file.
@@ -63,18 +71,20 @@ TEST(DamagedRecord, PostingAndTheCloseStopOnItAndChangeNothing) {
     options.file_size_limit = 64 << 20;
     RunResult run = RunProgram(folder, options);
 
+    if (!c.stops) {
+      EXPECT_EQ(run.exit_status, 0) << run.error_output;
+      const FolderTotals after = ReadTotals(folder);
+      EXPECT_EQ(after.periods, 0);
+      EXPECT_EQ(after.period_charges, 0);
+      EXPECT_EQ(after.aged, 5 * 100);  // every account aged once: 15 / 60 / 25
+      continue;
+    }
     EXPECT_EQ(run.exit_status, 1) << run.error_output;
     EXPECT_NE(run.FinalScreen().find("ERROR  57 HAS OCCURRED!"), std::string::npos)
         << run.FinalScreen();
     EXPECT_NE(run.error_output.find("a damaged record, filed under \"A102"), std::string::npos)
         << run.error_output;
     EXPECT_EQ(StoreContents(folder), before);
-
-    std::string rows, errors;
-    EXPECT_EQ(RunCommand({MXV_BUILD_DIR "/mxvfile", "dump", c.file}, folder.path(), &rows, &errors),
-              1);
-    EXPECT_EQ(rows, "");
-    EXPECT_NE(errors.find("a damaged record, filed under \"A102"), std::string::npos) << errors;
   }
 }
 
