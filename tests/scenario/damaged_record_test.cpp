@@ -24,10 +24,10 @@ struct DamageCase {
 };
 
 // Title, charges menu, Process Charges; payments menu, Process Payments; period menu, Reset
-// Period with both flags "Y"; then back to the main menu and exit.
-constexpr const char* kProcessCharges = "{Enter}1566";
-constexpr const char* kProcessPayments = "{Enter}2456";
-constexpr const char* kClosePeriod = "{Enter}45Y{Enter}86";
+// Period with both flags "Y"; then a key for the run's total box, the main menu and exit.
+constexpr const char* kProcessCharges = "{Enter}15 66";
+constexpr const char* kProcessPayments = "{Enter}24 56";
+constexpr const char* kClosePeriod = "{Enter}45Y{Enter} 86";
 
 const DamageCase kCases[] = {
     {"pending charge, sorting earlier", "MXVARTRN.DAT", 0, ' ', kProcessCharges, true},
