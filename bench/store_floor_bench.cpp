@@ -243,6 +243,8 @@ int main(int argc, char** argv) {
   mxv::today = "12-22-2026";
   mxv::status_flags.charges_report_printed = "Y";
   mxv::status_flags.payments_report_printed = "Y";
+  // A key for the total box that ends each posting run.
+  headless.keyboard.Add("  ");
   mxv::bench::OpenRecordFiles();
   const double charges = mxv::bench::Seconds(mxv::ProcessCharges);
   const double payments = mxv::bench::Seconds(mxv::ProcessPayments);
