@@ -45,6 +45,21 @@ RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::str
 RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place) {
   return MXV_ENGINE(DeleteRecord(handle, place));
 }
+RecordOutcome RemoveAllRecords(RecordFileHandle handle, std::int64_t& removed) {
+  if (!RecordDatabaseInUse()) return sqlite_engine::RemoveAllRecords(handle, removed);
+  // On the server, one record after another through the engine's own reads and deletes.
+  removed = 0;
+  std::string record;
+  RecordPlace after = PlaceBeforeKey({}), place;
+  for (;;) {
+    RecordOutcome outcome = postgres_engine::ReadRecordAfter(handle, after, record, place);
+    if (outcome == RecordOutcome::kNotFound) return RecordOutcome::kDone;
+    if (outcome == RecordOutcome::kDone) outcome = postgres_engine::DeleteRecord(handle, place);
+    if (outcome != RecordOutcome::kDone) return outcome;
+    ++removed;
+    after = place;
+  }
+}
 BatchStart BeginRecordBatch() {
   if (RecordDatabaseInUse()) return postgres_engine::BeginRecordBatch();
   return sqlite_engine::BeginRecordBatch() ? BatchStart::kStarted : BatchStart::kAlreadyRunning;

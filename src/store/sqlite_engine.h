@@ -20,6 +20,7 @@ RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
 RecordOutcome InsertRecord(RecordFileHandle handle, std::string_view record, RecordPlace& place);
 RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::string_view record);
 RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place);
+RecordOutcome RemoveAllRecords(RecordFileHandle handle, std::int64_t& removed);
 bool BeginRecordBatch();
 bool EndRecordBatch();
 bool AbortRecordBatch();
