@@ -1,7 +1,7 @@
 // A record whose first bytes no longer match the key it is filed under (one byte changed by a
 // failing disk or another tool) stops posting and the period close with the error handler,
-// the batch undone; `mxvfile dump` names it instead of printing it. The close empties the
-// period file without reading it, so a damaged period record goes with the others.
+// the batch undone; `mxvfile dump` names it instead of printing it. The close moves the period
+// records into the history in one statement, where the store's own check refuses one.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +20,7 @@ struct DamageCase {
   int entry;        // among the records of account A102: 0 its charge, 1 its payment
   char first_byte;  // ' ' sorts before every account number here, 'Z' after
   const char* keys;
-  bool stops;  // false: the run reads no damaged record and ends normally
+  const char* reason;  // what the program names on its standard error
 };
 
 // Title, charges menu, Process Charges; payments menu, Process Payments; period menu, Reset
@@ -29,18 +29,21 @@ constexpr const char* kProcessCharges = "{Enter}15 66";
 constexpr const char* kProcessPayments = "{Enter}24 56";
 constexpr const char* kClosePeriod = "{Enter}45Y{Enter} 86";
 
+constexpr const char* kWalkReason = "a damaged record, filed under \"A102";
+constexpr const char* kMoveReason = "into MXVARHST.DAT: CHECK constraint failed";
+
 const DamageCase kCases[] = {
-    {"pending charge, sorting earlier", "MXVARTRN.DAT", 0, ' ', kProcessCharges, true},
-    {"pending charge, sorting later", "MXVARTRN.DAT", 0, 'Z', kProcessCharges, true},
-    {"pending payment, sorting earlier", "MXVARTRN.DAT", 1, ' ', kProcessPayments, true},
-    {"pending payment, sorting later", "MXVARTRN.DAT", 1, 'Z', kProcessPayments, true},
-    {"period record, sorting earlier", "MXVARPRD.DAT", 0, ' ', kClosePeriod, false},
-    {"period record, sorting later", "MXVARPRD.DAT", 0, 'Z', kClosePeriod, false},
-    {"account record, sorting earlier", "MXVARACT.DAT", 0, ' ', kClosePeriod, true},
-    {"account record, sorting later", "MXVARACT.DAT", 0, 'Z', kClosePeriod, true},
+    {"pending charge, sorting earlier", "MXVARTRN.DAT", 0, ' ', kProcessCharges, kWalkReason},
+    {"pending charge, sorting later", "MXVARTRN.DAT", 0, 'Z', kProcessCharges, kWalkReason},
+    {"pending payment, sorting earlier", "MXVARTRN.DAT", 1, ' ', kProcessPayments, kWalkReason},
+    {"pending payment, sorting later", "MXVARTRN.DAT", 1, 'Z', kProcessPayments, kWalkReason},
+    {"period record, sorting earlier", "MXVARPRD.DAT", 0, ' ', kClosePeriod, kMoveReason},
+    {"period record, sorting later", "MXVARPRD.DAT", 0, 'Z', kClosePeriod, kMoveReason},
+    {"account record, sorting earlier", "MXVARACT.DAT", 0, ' ', kClosePeriod, kWalkReason},
+    {"account record, sorting later", "MXVARACT.DAT", 0, 'Z', kClosePeriod, kWalkReason},
 };
 
-TEST(DamagedRecord, PostingAndTheCloseStopOnItUndoingTheirBatchOrNeverReadIt) {
+TEST(DamagedRecord, PostingAndTheCloseStopOnItAndUndoTheirBatch) {
   for (const DamageCase& c : kCases) {
     SCOPED_TRACE(c.what);
     DataFolder folder(DataFolder::Start::kEmpty);
@@ -71,19 +74,10 @@ TEST(DamagedRecord, PostingAndTheCloseStopOnItUndoingTheirBatchOrNeverReadIt) {
     options.file_size_limit = 64 << 20;
     RunResult run = RunProgram(folder, options);
 
-    if (!c.stops) {
-      EXPECT_EQ(run.exit_status, 0) << run.error_output;
-      const FolderTotals after = ReadTotals(folder);
-      EXPECT_EQ(after.periods, 0);
-      EXPECT_EQ(after.period_charges, 0);
-      EXPECT_EQ(after.aged, 5 * 100);  // every account aged once: 15 / 60 / 25
-      continue;
-    }
     EXPECT_EQ(run.exit_status, 1) << run.error_output;
     EXPECT_NE(run.FinalScreen().find("ERROR  57 HAS OCCURRED!"), std::string::npos)
         << run.FinalScreen();
-    EXPECT_NE(run.error_output.find("a damaged record, filed under \"A102"), std::string::npos)
-        << run.error_output;
+    EXPECT_NE(run.error_output.find(c.reason), std::string::npos) << run.error_output;
     EXPECT_EQ(StoreContents(folder), before);
   }
 }
