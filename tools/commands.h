@@ -21,6 +21,7 @@ int RunBackup(const std::vector<std::string>& args);
 int RunRestore(const std::vector<std::string>& args);
 int RunHistory(const std::vector<std::string>& args);
 int RunCheck(const std::vector<std::string>& args);
+int RunCopyToServer(const std::vector<std::string>& args);
 extern const char* const kInitHelp;
 extern const char* const kDumpHelp;
 extern const char* const kLoadHelp;
@@ -28,5 +29,6 @@ extern const char* const kBackupHelp;
 extern const char* const kRestoreHelp;
 extern const char* const kHistoryHelp;
 extern const char* const kCheckHelp;
+extern const char* const kCopyHelp;
 
 }  // namespace mxv

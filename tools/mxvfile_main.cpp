@@ -18,6 +18,7 @@ const mxv::Command kCommands[] = {
     {"restore", mxv::RunRestore, mxv::kRestoreHelp},
     {"history", mxv::RunHistory, mxv::kHistoryHelp},
     {"check", mxv::RunCheck, mxv::kCheckHelp},
+    {"copy-to-server", mxv::RunCopyToServer, mxv::kCopyHelp},
 };
 
 void ShowUsage(std::ostream& out) {

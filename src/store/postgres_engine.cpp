@@ -429,33 +429,92 @@ void WriteSetting(const std::string& name, std::string_view contents) {
   if (!Succeeded(result.get())) Fail("writing " + name, result.get());
 }
 
-bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
-  const std::optional<std::string> name = RecordFileNameOfPath(path);
-  if (!name) throw IoFailure(kErrorOther, "creating " + path + ": not a record file name");
-  Connect();
-  const std::string identifier = TableIdentifier(*name);
-  ExecOrFail("BEGIN", "creating " + *name);
-  ExecOrFail(CatalogueSchema(), "creating the catalogue");
+namespace {
+
+// Within a transaction that has made the catalogue: makes the empty table of the record file
+// name and its catalogue entry; false, making nothing, when either exists already.
+bool MakeTable(const std::string& name, const RecordFileKind& kind) {
+  const std::string identifier = TableIdentifier(name);
   Params params;
-  params.Bytes(*name).Bytes(identifier);
+  params.Bytes(name).Bytes(identifier);
   Result exists = ExecParams(
       "SELECT 1 FROM mxv_file WHERE name = $1::text UNION ALL "
       "SELECT 1 WHERE to_regclass($2::text) IS NOT NULL",
       params);
-  if (!Succeeded(exists.get())) Fail("creating " + *name, exists.get());
-  if (PQntuples(exists.get()) > 0) {
-    ExecOrFail("ROLLBACK", "creating " + *name);
-    return false;
-  }
-  ExecOrFail(TableSchema(identifier), "creating " + *name);
+  if (!Succeeded(exists.get())) Fail("creating " + name, exists.get());
+  if (PQntuples(exists.get()) > 0) return false;
+  ExecOrFail(TableSchema(identifier), "creating " + name);
   Params row;
-  row.Bytes(*name).Int(kind.record_length).Int(kind.duplicates ? 1 : 0);
+  row.Bytes(name).Int(kind.record_length).Int(kind.duplicates ? 1 : 0);
   Result added = ExecParams(
       "INSERT INTO mxv_file (name, record_length, duplicates) VALUES ($1::text, $2::int8, $3::int8 = 1)",
       row);
-  if (!Succeeded(added.get())) Fail("creating " + *name, added.get());
+  if (!Succeeded(added.get())) Fail("creating " + name, added.get());
+  return true;
+}
+
+}  // namespace
+
+bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
+  const std::optional<std::string> name = RecordFileNameOfPath(path);
+  if (!name) throw IoFailure(kErrorOther, "creating " + path + ": not a record file name");
+  Connect();
+  ExecOrFail("BEGIN", "creating " + *name);
+  ExecOrFail(CatalogueSchema(), "creating the catalogue");
+  if (!MakeTable(*name, kind)) {
+    ExecOrFail("ROLLBACK", "creating " + *name);
+    return false;
+  }
   ExecOrFail("COMMIT", "creating " + *name);
   return true;
+}
+
+std::vector<std::string> CopyIntoDatabase(const std::vector<RecordFileCopy>& files,
+                                          const std::vector<SettingCopy>& settings) {
+  if (engine.batch != Batch::kNone || !engine.opens.empty())
+    throw IoFailure(kErrorOther, "copying into the database: record files are open");
+  Connect();
+  ExecOrFail("BEGIN", "copying into the database");
+  std::vector<std::string> present;
+  try {
+    ExecOrFail(CatalogueSchema(), "creating the catalogue");
+    for (const RecordFileCopy& file : files) {
+      if (!MakeTable(file.name, file.kind)) {
+        present.push_back(file.name);
+        continue;
+      }
+      if (!present.empty()) continue;
+      // In the order read, so that records of equal key keep their entry order.
+      const std::string insert = "INSERT INTO " + TableIdentifier(file.name) +
+                                 " (key, sequence, record) VALUES ($1::bytea,"
+                                 " nextval('mxv_entry'), $2::bytea)";
+      for (const std::string& record : file.records) {
+        const RecordKey key = KeyOfRecord(record);
+        Params params;
+        params.Key(key).Bytes(record);
+        Result added = ExecParams(insert.c_str(), params);
+        if (!Succeeded(added.get())) Fail("copying " + file.name, added.get());
+      }
+    }
+    if (!present.empty()) {
+      ExecOrFail("ROLLBACK", "copying into the database");
+      return present;
+    }
+    for (const SettingCopy& setting : settings) {
+      Params params;
+      params.Bytes(setting.name).Bytes(setting.contents);
+      Result added = ExecParams(
+          "INSERT INTO mxv_setting (name, contents) VALUES ($1::text, $2::bytea)"
+          " ON CONFLICT (name) DO UPDATE SET contents = excluded.contents",
+          params);
+      if (!Succeeded(added.get())) Fail("copying " + setting.name, added.get());
+    }
+    ExecOrFail("COMMIT", "copying into the database");
+  } catch (...) {
+    RollBackQuietly();
+    throw;
+  }
+  return present;
 }
 
 bool RecordFileExists(const std::string& path) {

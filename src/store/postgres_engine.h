@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/record_engine.h"
 
@@ -21,6 +22,23 @@ const std::string& ChosenDatabase();
 std::optional<std::string> ReadSetting(const std::string& name);
 // Replaces the setting at once, for every program.
 void WriteSetting(const std::string& name, std::string_view contents);
+
+// One record file to copy into the database: its name, kind and records in file order.
+struct RecordFileCopy {
+  std::string name;
+  RecordFileKind kind;
+  std::vector<std::string> records;
+};
+// One settings file to copy: its name and text.
+struct SettingCopy {
+  std::string name;
+  std::string contents;
+};
+// Makes the record files, with their records, and the settings in one transaction, with
+// nothing else open. Returns the names of the files the database holds already, having then
+// changed nothing; failures of the server raise IoFailure, the transaction rolled back.
+std::vector<std::string> CopyIntoDatabase(const std::vector<RecordFileCopy>& files,
+                                          const std::vector<SettingCopy>& settings);
 
 bool CreateRecordFile(const std::string& path, const RecordFileKind& kind);
 bool RecordFileExists(const std::string& path);

@@ -15,7 +15,10 @@
 #include "record_folder.h"
 #include "support/test_database.h"
 #include "records/account_file.h"
+#include "records/record_layout.h"
 #include "records/record_manager.h"
+#include "store/postgres_engine.h"
+#include "store/record_engine.h"
 
 namespace mxv {
 namespace {
@@ -85,6 +88,56 @@ TEST_F(MxvfileTest, OnADatabaseInitMakesTheTablesOnceAndLoadAndDumpUseThem) {
   ASSERT_EQ(dump.status, 0) << dump.err;
   EXPECT_EQ(dump.out, kAccountHeader + "\r\n" + AccountRow("A100", "First", "12.5") + "\r\n" +
                           AccountRow("B200", "Second") + "\r\n");
+}
+
+// A folder's books copied to a database dump from it as they did from the folder, equal keys in
+// their entry order and the settings with them; a database holding any of the record files
+// takes nothing.
+TEST_F(MxvfileTest, CopyToServerMovesTheFoldersBooksWholeOrNotAtAll) {
+  ASSERT_EQ(Mxvfile("init data").status, 0);
+  Write("accounts.csv", kAccountHeader + "\r\n" + AccountRow("B200", "Second \xC3\xA9") +
+                            "\r\n" + AccountRow("A100", "First", "-12.57") + "\r\n");
+  ASSERT_EQ(Mxvfile("load data/MXVARACT.DAT accounts.csv").status, 0);
+  const std::string header =
+      "account_no,name,date,reference,description,amount,type,tax_amount,other_amount,tax_code";
+  Write("entries.csv", header + "\r\nB200,Second,12-22-26,INV-2,later,5,C,0.35,0,07\r\n" +
+                           "A100,First,12-22-26,INV-1,first,10.5,C,0.74,1.25,07\r\n" +
+                           "A100,First,1/5/26,CHK 9,payment,150,P,0,0,\r\n");
+  ASSERT_EQ(Mxvfile("load data/MXVARTRN.DAT entries.csv").status, 0);
+  Write("posted.csv", "account_no,date,reference,other_amount,description,amount,type,"
+                      "tax_amount,tax_code\r\nA100,12-01-26,INV-0,0,old,20,C,1.4,07\r\n");
+  ASSERT_EQ(Mxvfile("load data/MXVARPRD.DAT posted.csv").status, 0);
+  Write("data/MXVARSTA.DAT", "\"Y\",\"N\",\"Y\",\"N\",.015\r\n");
+  Write("data/MXVARCNM.DAT", "\"Acme Supply\",\"1 Main St\",\"\",\"\",\"\",\"\",\"\"\r\n");
+  const std::vector<std::string> names = {"MXVARACT.DAT", "MXVARTRN.DAT", "MXVARPRD.DAT"};
+  std::vector<std::string> folder_dumps;
+  for (const std::string& name : names) folder_dumps.push_back(Mxvfile("dump data/" + name).out);
+
+  test::EngineChoice engine{test::Engine::kPostgres};
+  ToolRun copy = Mxvfile("copy-to-server data");
+  ASSERT_EQ(copy.status, 0) << copy.err;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    ToolRun dump = Mxvfile("dump " + names[i]);
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(dump.out, folder_dumps[i]);
+  }
+  EXPECT_EQ(postgres_engine::ReadSetting("MXVARSTA.DAT"), Read("data/MXVARSTA.DAT"));
+  EXPECT_EQ(postgres_engine::ReadSetting("MXVARCNM.DAT"), Read("data/MXVARCNM.DAT"));
+  ToolRun again = Mxvfile("copy-to-server data");
+  EXPECT_EQ(again.status, 1);
+  EXPECT_NE(again.err.find("the database holds MXVARACT.DAT already"), std::string::npos)
+      << again.err;
+  EXPECT_EQ(Mxvfile("dump MXVARTRN.DAT").out, folder_dumps[1]) << "nothing copied twice";
+
+  test::EngineChoice other{test::Engine::kPostgres};
+  ASSERT_TRUE(CreateRecordFile("x/MXVARPRD.DAT", {PeriodLayout().record_length, true}));
+  ToolRun partly = Mxvfile("copy-to-server data");
+  EXPECT_EQ(partly.status, 1);
+  EXPECT_NE(partly.err.find("the database holds MXVARPRD.DAT already"), std::string::npos)
+      << partly.err;
+  EXPECT_FALSE(RecordFileExists("x/MXVARACT.DAT")) << "the files before it were not kept";
+  EXPECT_EQ(postgres_engine::ReadSetting("MXVARSTA.DAT"), std::nullopt);
 }
 
 TEST_F(MxvfileTest, InitMakesTheRecordFilesAndTheScreenFiles) {
@@ -401,7 +454,8 @@ TEST(MxvfileEarlierFilesTest, DumpAsTheyDidWhenTheyWereMade) {
 }
 
 TEST_F(MxvfileTest, EveryCommandExplainsItself) {
-  for (const char* command : {"init", "dump", "load", "backup", "restore", "history", "check"}) {
+  for (const char* command : {"init", "dump", "load", "backup", "restore", "history", "check",
+                              "copy-to-server"}) {
     ToolRun run = Mxvfile(std::string(command) + " --help");
     EXPECT_EQ(run.status, 0) << command;
     EXPECT_EQ(run.out.rfind(std::string("usage: mxvfile ") + command, 0), 0u) << run.out;
