@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "commands.h"
+#include "records/record_file_set.h"
 #include "records/record_layout.h"
 #include "shell/settings_file_io.h"
 #include "shell/settings_files.h"
@@ -56,7 +57,7 @@ int RunCopyToServer(const std::vector<std::string>& args) {
   const std::filesystem::path dir = args.empty() ? "." : args[0];
   std::vector<postgres_engine::RecordFileCopy> files;
   for (const RecordLayout* layout : RecordLayouts()) {
-    files.push_back({layout->file_name, {}, {}});
+    files.push_back({layout->file_name, {}, {}, ViewColumnsOf(*layout)});
     const bool read = ReadFolderFile((dir / layout->file_name).string(), files.back());
     if (!read) {
       sqlite_engine::StopRecordEngine();

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "records/record_layout.h"
+#include "store/postgres_engine.h"
+#include "store/record_database.h"
 #include "store/record_engine.h"
 
 namespace mxv {
@@ -35,10 +37,22 @@ RecordFilesPresent FindRecordFiles(const std::string& folder) {
   return needed == RecordLayouts().size() ? RecordFilesPresent::kAll : RecordFilesPresent::kSome;
 }
 
+std::vector<ViewColumn> ViewColumnsOf(const RecordLayout& layout) {
+  std::vector<ViewColumn> columns;
+  for (const FieldLayout& field : layout.fields) {
+    const ViewColumn::Kind kind = field.kind == FieldKind::kAmount ? ViewColumn::Kind::kAmount
+                                  : field.kind == FieldKind::kFlag ? ViewColumn::Kind::kFlag
+                                                                   : ViewColumn::Kind::kText;
+    columns.push_back({field.name, field.offset, field.width, kind});
+  }
+  return columns;
+}
+
 bool CreateRecordFiles(const std::string& folder, std::vector<std::string>& made) {
   for (const RecordLayout* layout : StoredRecordLayouts()) {
     const std::string path = PathIn(folder, layout->file_name);
     if (!CreateRecordFile(path, {layout->record_length, layout->duplicates})) return false;
+    if (RecordDatabaseInUse()) postgres_engine::CreateRecordView(layout->file_name, ViewColumnsOf(*layout));
     made.push_back(path);
   }
   return true;

@@ -1,8 +1,11 @@
 #pragma once
 // The program's record files of one data folder taken together: which of them the folder
-// holds, and making them new.
+// holds, and making them new (on a database server with their views).
 #include <string>
 #include <vector>
+
+#include "records/record_layout.h"
+#include "store/postgres_schema.h"
 
 namespace mxv {
 
@@ -14,6 +17,9 @@ enum class RecordFilesPresent { kNone, kSome, kAll };
 std::vector<std::string> RecordFilesIn(const std::string& folder);
 // Whether the folder holds none, some or all of the record files.
 RecordFilesPresent FindRecordFiles(const std::string& folder);
+// The columns of a record file's read-only view on a database server: its fields but the
+// reserved bytes (which the layout leaves out), named as in the layout.
+std::vector<ViewColumn> ViewColumnsOf(const RecordLayout& layout);
 // Creates the four record files, empty, in the folder, in opening order, adding each one's path to
 // made; false when one exists already or the folder cannot take them (those made before stay).
 // Raises IoFailure when one

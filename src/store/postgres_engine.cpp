@@ -469,6 +469,14 @@ bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
   return true;
 }
 
+void CreateRecordView(const std::string& file_name, const std::vector<ViewColumn>& columns) {
+  Connect();
+  ExecOrFail("BEGIN", "creating the view of " + file_name);
+  ExecOrFail(ViewFunctionsSchema(), "creating the view of " + file_name);
+  ExecOrFail(ViewSchema(TableIdentifier(file_name), columns), "creating the view of " + file_name);
+  ExecOrFail("COMMIT", "creating the view of " + file_name);
+}
+
 std::vector<std::string> CopyIntoDatabase(const std::vector<RecordFileCopy>& files,
                                           const std::vector<SettingCopy>& settings) {
   if (engine.batch != Batch::kNone || !engine.opens.empty())
@@ -478,12 +486,14 @@ std::vector<std::string> CopyIntoDatabase(const std::vector<RecordFileCopy>& fil
   std::vector<std::string> present;
   try {
     ExecOrFail(CatalogueSchema(), "creating the catalogue");
+    ExecOrFail(ViewFunctionsSchema(), "creating the views");
     for (const RecordFileCopy& file : files) {
       if (!MakeTable(file.name, file.kind)) {
         present.push_back(file.name);
         continue;
       }
       if (!present.empty()) continue;
+      ExecOrFail(ViewSchema(TableIdentifier(file.name), file.view), "creating the view of " + file.name);
       // In the order read, so that records of equal key keep their entry order.
       const std::string insert = "INSERT INTO " + TableIdentifier(file.name) +
                                  " (key, sequence, record) VALUES ($1::bytea,"

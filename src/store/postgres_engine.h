@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/postgres_schema.h"
 #include "store/record_engine.h"
 
 namespace mxv::postgres_engine {
@@ -28,13 +29,17 @@ struct RecordFileCopy {
   std::string name;
   RecordFileKind kind;
   std::vector<std::string> records;
+  std::vector<ViewColumn> view;  // the columns of its read-only view
 };
 // One settings file to copy: its name and text.
 struct SettingCopy {
   std::string name;
   std::string contents;
 };
-// Makes the record files, with their records, and the settings in one transaction, with
+// Makes (or replaces) the read-only view of the record file file_name, one typed column per field
+// named. Failures of the server raise IoFailure.
+void CreateRecordView(const std::string& file_name, const std::vector<ViewColumn>& columns);
+// Makes the record files, with their records and views, and the settings in one transaction, with
 // nothing else open. Returns the names of the files the database holds already, having then
 // changed nothing; failures of the server raise IoFailure, the transaction rolled back.
 std::vector<std::string> CopyIntoDatabase(const std::vector<RecordFileCopy>& files,

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "platform/cp437.h"
+
 namespace mxv {
 
 namespace {
@@ -33,6 +35,76 @@ std::string TableIdentifier(const std::string& file_name) {
   if (!identifier.empty() && std::isdigit(static_cast<unsigned char>(identifier[0])))
     identifier.insert(0, "f");
   return identifier;
+}
+
+namespace {
+
+// A text as an SQL literal.
+std::string Literal(const std::string& text) {
+  std::string literal = "'";
+  for (char c : text) literal += c == '\'' ? std::string("''") : std::string(1, c);
+  return literal + "'";
+}
+
+// A name as an SQL identifier.
+std::string QuotedName(const std::string& name) {
+  std::string quoted = "\"";
+  for (char c : name) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+// Every code page 437 character in byte order, as UTF-8.
+std::string Cp437Characters() {
+  std::string bytes;
+  for (int byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte);
+  return Cp437ToUtf8(bytes);
+}
+
+}  // namespace
+
+std::string ViewFunctionsSchema() {
+  return "CREATE OR REPLACE FUNCTION mxv_text(field bytea) RETURNS text"
+         " LANGUAGE sql IMMUTABLE STRICT AS $f$"
+         " SELECT coalesce(string_agg(substr(" + Literal(Cp437Characters()) +
+         ", get_byte(t, i) + 1, 1), '' ORDER BY i), '')"
+         " FROM (SELECT rtrim(field, '\\x20'::bytea) AS t) AS trimmed,"
+         " generate_series(0, length(t) - 1) AS i $f$;"
+         " CREATE OR REPLACE FUNCTION mxv_amount(r bytea, o integer) RETURNS double precision"
+         " LANGUAGE sql IMMUTABLE STRICT AS $f$"
+         " SELECT CASE WHEN e = 2047 THEN CASE WHEN m = 0 THEN s * 'Infinity'::float8"
+         " ELSE 'NaN'::float8 END"
+         " WHEN e = 0 THEN s * m * power(2::float8, -1074)"
+         " ELSE s * (1 + m / 4503599627370496::float8) * power(2::float8, e - 1023) END"
+         " FROM (SELECT CASE WHEN get_byte(r, o + 7) >= 128 THEN -1::float8 ELSE 1::float8 END AS s,"
+         " (get_byte(r, o + 7) & 127) * 16 + get_byte(r, o + 6) / 16 AS e,"
+         " (((((((get_byte(r, o + 6) & 15)::int8 * 256 + get_byte(r, o + 5)) * 256"
+         " + get_byte(r, o + 4)) * 256 + get_byte(r, o + 3)) * 256 + get_byte(r, o + 2)) * 256"
+         " + get_byte(r, o + 1)) * 256 + get_byte(r, o))::float8 AS m) AS parts $f$";
+}
+
+std::string ViewSchema(const std::string& identifier, const std::vector<ViewColumn>& columns) {
+  std::string select;
+  for (const ViewColumn& column : columns) {
+    const std::string offset = std::to_string(column.offset);
+    std::string value;
+    switch (column.kind) {
+      case ViewColumn::Kind::kText:
+        value = "mxv_text(substring(record FROM " + std::to_string(column.offset + 1) + " FOR " +
+                std::to_string(column.width) + "))";
+        break;
+      case ViewColumn::Kind::kAmount:
+        value = "mxv_amount(record, " + offset + ")";
+        break;
+      case ViewColumn::Kind::kFlag:
+        value = "CASE WHEN get_byte(record, " + offset + ") = 78 THEN 'N' ELSE 'Y' END";
+        break;
+    }
+    select += (select.empty() ? "" : ", ") + value + " AS " + QuotedName(column.name);
+  }
+  // Read from a subquery, the view is not one the server lets anyone write through.
+  return "CREATE OR REPLACE VIEW " + identifier + "_view AS SELECT " + select +
+         " FROM (SELECT key, sequence, record FROM " + identifier +
+         ") AS records ORDER BY key, sequence";
 }
 
 std::string CatalogueSchema() {

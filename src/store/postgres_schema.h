@@ -22,6 +22,21 @@ std::string SettingsSchema();
 // The statement that makes the empty table of a record file.
 std::string TableSchema(const std::string& identifier);
 
+// A column of a record file's view: a field of the record as the view shows it.
+struct ViewColumn {
+  enum class Kind { kText, kAmount, kFlag };
+  std::string name;
+  int offset = 0;
+  int width = 0;
+  Kind kind = Kind::kText;
+};
+// The statements that make (or replace) the functions the views read fields with: text in code
+// page 437 without its trailing blanks, an 8-byte little-endian double.
+std::string ViewFunctionsSchema();
+// The statement that makes (or replaces) the read-only view of a record file's table: one
+// typed column per field, the records in file order. Its name is the table's with "_view".
+std::string ViewSchema(const std::string& identifier, const std::vector<ViewColumn>& columns);
+
 // A statement the engine prepares once per table, by name.
 struct TableStatement {
   const char* name;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -63,6 +64,41 @@ std::string AccountRow(const std::string& account_no, const std::string& name = 
   return account_no + "," + name + ",,,,,,0," + balance_30 + ",0,0,0,00,Y,Y";
 }
 
+// The rows a query gives on the database at connection, each value as text ("" for null);
+// a failed query fails the test.
+std::vector<std::vector<std::string>> Select(const std::string& connection, const std::string& sql) {
+  std::vector<std::vector<std::string>> rows;
+  PGconn* conn = PQconnectdb(connection.c_str());
+  PGresult* result = PQexec(conn, sql.c_str());
+  if (PQresultStatus(result) != PGRES_TUPLES_OK) ADD_FAILURE() << sql << ": " << PQerrorMessage(conn);
+  for (int row = 0; row < PQntuples(result); ++row) {
+    rows.emplace_back();
+    for (int column = 0; column < PQnfields(result); ++column)
+      rows.back().push_back(PQgetvalue(result, row, column));
+  }
+  PQclear(result);
+  PQfinish(conn);
+  return rows;
+}
+
+// Whether a statement that writes succeeds on the database at connection.
+bool Writes(const std::string& connection, const std::string& sql) {
+  PGconn* conn = PQconnectdb(connection.c_str());
+  PGresult* result = PQexec(conn, sql.c_str());
+  const bool written = PQresultStatus(result) == PGRES_COMMAND_OK;
+  PQclear(result);
+  PQfinish(conn);
+  return written;
+}
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> values;
+  std::stringstream in(line);
+  for (std::string value; std::getline(in, value, ',');) values.push_back(value);
+  if (!line.empty() && line.back() == ',') values.emplace_back();
+  return values;
+}
+
 class MxvfileTest : public ::testing::Test {
  protected:
   test::RecordFolder folder{test::RecordFolder::Start::kEmpty};
@@ -88,6 +124,8 @@ TEST_F(MxvfileTest, OnADatabaseInitMakesTheTablesOnceAndLoadAndDumpUseThem) {
   ASSERT_EQ(dump.status, 0) << dump.err;
   EXPECT_EQ(dump.out, kAccountHeader + "\r\n" + AccountRow("A100", "First", "12.5") + "\r\n" +
                           AccountRow("B200", "Second") + "\r\n");
+  EXPECT_EQ(Select(engine.connection(), "SELECT name, balance_30 FROM mxvaract_view"),
+            (std::vector<std::vector<std::string>>{{"First", "12.5"}, {"Second", "0"}}));
 }
 
 // A folder's books copied to a database dump from it as they did from the folder, equal keys in
@@ -121,6 +159,38 @@ TEST_F(MxvfileTest, CopyToServerMovesTheFoldersBooksWholeOrNotAtAll) {
     ToolRun dump = Mxvfile("dump " + names[i]);
     ASSERT_EQ(dump.status, 0) << dump.err;
     EXPECT_EQ(dump.out, folder_dumps[i]);
+  }
+  // Each view gives the dump's values: its header as the column names, amounts as numbers.
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    ASSERT_EQ(RecordLayouts()[i]->file_name, names[i]);
+    std::stringstream dump(folder_dumps[i]);
+    std::string line;
+    std::getline(dump, line);
+    const std::string view = fs::path(names[i]).stem().string() + "_view";
+    const std::vector<std::string> header = Split(line.substr(0, line.size() - 1));
+    const auto columns = Select(engine.connection(),
+                                "SELECT string_agg(column_name::text, ',' ORDER BY ordinal_position)"
+                                " FROM information_schema.columns WHERE table_name = lower('" +
+                                    view + "') AND table_schema = current_schema()");
+    ASSERT_EQ(columns.size(), 1u);
+    EXPECT_EQ(Split(columns[0][0]), header);
+    const auto rows = Select(engine.connection(), "SELECT * FROM " + view);
+    std::size_t row = 0;
+    for (; std::getline(dump, line); ++row) {
+      ASSERT_LT(row, rows.size());
+      const std::vector<std::string> values = Split(line.substr(0, line.size() - 1));
+      ASSERT_EQ(values.size(), rows[row].size());
+      for (std::size_t c = 0; c < values.size(); ++c) {
+        if (RecordLayouts()[i]->fields[c].kind == FieldKind::kAmount)
+          EXPECT_EQ(std::stod(rows[row][c]), std::stod(values[c])) << header[c];
+        else
+          EXPECT_EQ(rows[row][c], values[c]) << header[c];
+      }
+    }
+    EXPECT_EQ(row, rows.size());
+    EXPECT_GT(row, 0u);
+    EXPECT_FALSE(Writes(engine.connection(), "DELETE FROM " + view)) << "the view is read-only";
   }
   EXPECT_EQ(postgres_engine::ReadSetting("MXVARSTA.DAT"), Read("data/MXVARSTA.DAT"));
   EXPECT_EQ(postgres_engine::ReadSetting("MXVARCNM.DAT"), Read("data/MXVARCNM.DAT"));
