@@ -1,5 +1,7 @@
 // The whole program on a PostgreSQL database killed with SIGKILL while its posting or period
 // close runs: the server rolls the batch back, so the books are as before the run or as after.
+// A program whose connection the server ends while it posts stops with the reason, the books as
+// before the run.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <signal.h>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "posting_folder.h"
+#include "shell/error_handler.h"
 #include "support/scenario.h"
 #include "support/test_database.h"
 
@@ -88,6 +91,53 @@ TEST_P(SharedBooksCrash, TheBooksAreAsBeforeTheRunOrAsAfterIt) {
   }
   // Without a run stopped part-way the test would prove nothing.
   EXPECT_GT(interrupted, 0);
+}
+
+// Ends, from the server's side, the connection of the program holding the books' batch lock.
+int TerminateBatchHolder(const std::string& connection) {
+  PGconn* conn = PQconnectdb(connection.c_str());
+  PGresult* result = PQexec(
+      conn,
+      "SELECT count(pg_terminate_backend(pid)) FROM pg_locks WHERE locktype = 'advisory' AND"
+      " granted AND (classid::int8 << 32 | objid::int8) = hashtext('mxv batch ' ||"
+      " current_schema())::int8");
+  const int ended = PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) == 1
+                        ? std::stoi(PQgetvalue(result, 0, 0))
+                        : 0;
+  PQclear(result);
+  PQfinish(conn);
+  return ended;
+}
+
+TEST(SharedBooksLostConnection, APostingCutOffByTheServerEndsWithTheReasonAndChangesNothing) {
+  EngineChoice engine{Engine::kPostgres};
+  DataFolder folder(DataFolder::Start::kEmpty);
+  std::vector<AccountValues> accounts;
+  for (int i = 0; i < kAccounts; ++i)
+    accounts.push_back(AgedAccount("A" + std::to_string(10000 + i), 100, 100, 100));
+  std::vector<TransactionValues> pending;
+  for (int i = 0; i < kCharges; ++i)
+    pending.push_back(PendingRecord("A" + std::to_string(10000 + i % kAccounts), "C", 1 + i % 9));
+  FillFolder(folder, accounts, pending, StatusLine("Y", "Y"), {});
+  const FolderTotals before = ReadTotals(folder);
+
+  RunResult result;
+  std::thread program([&] { result = RunProgram(folder, "{Enter}15"); });
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  int ended = 0;
+  while (ended == 0 && std::chrono::steady_clock::now() < give_up) {
+    ended = TerminateBatchHolder(engine.connection());
+    if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  program.join();
+  ASSERT_EQ(ended, 1) << "the posting never held the batch lock";
+  EXPECT_EQ(result.exit_status, kExitFatal) << result.error_output << result.FinalScreen();
+  EXPECT_NE(result.error_output.find("the connection to the database was lost"), std::string::npos) << result.error_output;
+  const FolderTotals after = ReadTotals(folder);
+  EXPECT_EQ(after.pending_charges, before.pending_charges);
+  EXPECT_EQ(after.periods, 0);
+  EXPECT_EQ(after.period_charges, before.period_charges);
+  EXPECT_EQ(after.aged, before.aged);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SharedBooksCrash,
