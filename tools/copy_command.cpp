@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -15,7 +16,7 @@ namespace mxv {
 
 const char* const kCopyHelp =
     "usage: mxvfile copy-to-server [DIR]\n"
-    "With MXV_DATABASE set, copies the record files of DIR's store MXVAR.DB (the current\n"
+    "With MXV_DATABASE set, copies the four record files of DIR's store MXVAR.DB (the current\n"
     "directory when not given) and its settings files MXVARSTA.DAT and MXVARCNM.DAT into the\n"
     "database, all or nothing. Refused, with nothing changed, when the database holds record\n"
     "files already. The folder is left as it was.\n";
@@ -23,9 +24,11 @@ const char* const kCopyHelp =
 namespace {
 
 // The folder's record file at path, every record in file order; false, with the reason on
-// standard error, when the store does not hold it or it cannot be opened.
-bool ReadFolderFile(const std::string& path, postgres_engine::RecordFileCopy& copy) {
+// standard error, when it cannot be opened or is missing (the history alone may be missing, as
+// in a folder of the earlier version: it goes over empty).
+bool ReadFolderFile(const std::string& path, bool needed, postgres_engine::RecordFileCopy& copy) {
   const OpenedRecordFile opened = sqlite_engine::OpenRecordFile(path);
+  if (opened.outcome == OpenOutcome::kMissing && !needed) return true;
   if (opened.outcome != OpenOutcome::kOpen) {
     const char* reason = opened.outcome == OpenOutcome::kMissing  ? "no such file"
                          : opened.outcome == OpenOutcome::kLocked ? "in use by another program"
@@ -56,9 +59,11 @@ int RunCopyToServer(const std::vector<std::string>& args) {
   }
   const std::filesystem::path dir = args.empty() ? "." : args[0];
   std::vector<postgres_engine::RecordFileCopy> files;
-  for (const RecordLayout* layout : RecordLayouts()) {
-    files.push_back({layout->file_name, {}, {}, ViewColumnsOf(*layout)});
-    const bool read = ReadFolderFile((dir / layout->file_name).string(), files.back());
+  for (const RecordLayout* layout : StoredRecordLayouts()) {
+    files.push_back({layout->file_name, {layout->record_length, layout->duplicates}, {},
+                     ViewColumnsOf(*layout)});
+    const bool needed = std::ranges::count(RecordLayouts(), layout) > 0;
+    const bool read = ReadFolderFile((dir / layout->file_name).string(), needed, files.back());
     if (!read) {
       sqlite_engine::StopRecordEngine();
       return 1;

@@ -145,9 +145,14 @@ TEST_F(MxvfileTest, CopyToServerMovesTheFoldersBooksWholeOrNotAtAll) {
   Write("posted.csv", "account_no,date,reference,other_amount,description,amount,type,"
                       "tax_amount,tax_code\r\nA100,12-01-26,INV-0,0,old,20,C,1.4,07\r\n");
   ASSERT_EQ(Mxvfile("load data/MXVARPRD.DAT posted.csv").status, 0);
+  Write("closed.csv", "account_no,date,reference,other_amount,description,amount,type,"
+                      "tax_amount,tax_code,close_date\r\nA100,11-01-26,INV-00,0,older,7.25,C,0,07,"
+                      "11-30-2026\r\n");
+  ASSERT_EQ(Mxvfile("load data/MXVARHST.DAT closed.csv").status, 0);
   Write("data/MXVARSTA.DAT", "\"Y\",\"N\",\"Y\",\"N\",.015\r\n");
   Write("data/MXVARCNM.DAT", "\"Acme Supply\",\"1 Main St\",\"\",\"\",\"\",\"\",\"\"\r\n");
-  const std::vector<std::string> names = {"MXVARACT.DAT", "MXVARTRN.DAT", "MXVARPRD.DAT"};
+  const std::vector<std::string> names = {"MXVARACT.DAT", "MXVARTRN.DAT", "MXVARPRD.DAT",
+                                          "MXVARHST.DAT"};
   std::vector<std::string> folder_dumps;
   for (const std::string& name : names) folder_dumps.push_back(Mxvfile("dump data/" + name).out);
 
@@ -163,7 +168,7 @@ TEST_F(MxvfileTest, CopyToServerMovesTheFoldersBooksWholeOrNotAtAll) {
   // Each view gives the dump's values: its header as the column names, amounts as numbers.
   for (std::size_t i = 0; i < names.size(); ++i) {
     SCOPED_TRACE(names[i]);
-    ASSERT_EQ(RecordLayouts()[i]->file_name, names[i]);
+    ASSERT_EQ(StoredRecordLayouts()[i]->file_name, names[i]);
     std::stringstream dump(folder_dumps[i]);
     std::string line;
     std::getline(dump, line);
@@ -182,7 +187,7 @@ TEST_F(MxvfileTest, CopyToServerMovesTheFoldersBooksWholeOrNotAtAll) {
       const std::vector<std::string> values = Split(line.substr(0, line.size() - 1));
       ASSERT_EQ(values.size(), rows[row].size());
       for (std::size_t c = 0; c < values.size(); ++c) {
-        if (RecordLayouts()[i]->fields[c].kind == FieldKind::kAmount)
+        if (StoredRecordLayouts()[i]->fields[c].kind == FieldKind::kAmount)
           EXPECT_EQ(std::stod(rows[row][c]), std::stod(values[c])) << header[c];
         else
           EXPECT_EQ(rows[row][c], values[c]) << header[c];
