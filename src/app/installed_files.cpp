@@ -10,8 +10,12 @@ std::string InstalledScreenFolder() {
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (error) return "";
-  const fs::path folder = (program.parent_path() / MXV_SCREENS_FROM_BIN).lexically_normal();
-  return fs::is_directory(folder, error) ? folder.string() : "";
+  // Installed, they lie under share/ beside bin/; a program run from its build folder has the
+  // screen files the build made in screens/ beside it.
+  for (const fs::path& folder : {(program.parent_path() / MXV_SCREENS_FROM_BIN).lexically_normal(),
+                                 program.parent_path() / "screens"})
+    if (fs::is_directory(folder, error)) return folder.string();
+  return "";
 }
 
 }  // namespace mxv

@@ -5,7 +5,8 @@
 
 namespace mxv {
 
-// The folder of the installed screen files beside the running program; empty when it has none.
+// The folder of the installed screen files beside the running program (or, in a build folder,
+// the screens/ the build made); empty when it has none.
 std::string InstalledScreenFolder();
 
 }  // namespace mxv
