@@ -11,6 +11,7 @@
 #include "processing/new_transaction.h"
 #include "processing/progress_box.h"
 #include "processing/record_batch.h"
+#include "processing/run_stopped_box.h"
 #include "processing/run_total_box.h"
 #include "processing/report_printed_flag.h"
 #include "processing/short_date.h"
@@ -168,18 +169,6 @@ std::string CreateCharges(double rate, const std::string& date, RunTotal& done) 
   return "";
 }
 
-// The run stopped before creating anything: says which account and waits for a key.
-void ShowInterestTooLarge(const std::string& account_no) {
-  DrawBox(17, 23, 5, 50, TextAttr(15, 4), TextAttr(15, 4), 2, TextAttr(7, 0), 3, 0);
-  platform().speaker->Tone(1300, 0.5);
-  screen().PutText(18, 25, "INTEREST TOO LARGE FOR ACCOUNT " + TrimRight(account_no), TextAttr(15, 4));
-  screen().PutText(19, 25, "NO INTEREST CHARGES WERE CREATED.", TextAttr(15, 4));
-  screen().PutText(20, 25, "Press any key to continue.", TextAttr(15, 4));
-  platform().keyboard->ReadKey();
-  screen().SetColours(7, 0);
-  screen().Clear();
-}
-
 }  // namespace
 
 void CreateInterestCharges() {
@@ -195,7 +184,8 @@ void CreateInterestCharges() {
   RunTotal done;
   const std::string too_large = CreateCharges(rate, date, done);
   if (!too_large.empty()) {
-    ShowInterestTooLarge(too_large);
+    ShowRunStopped("INTEREST TOO LARGE FOR ACCOUNT " + TrimRight(too_large),
+                   "NO INTEREST CHARGES WERE CREATED.");
     return;
   }
   ShowRunTotal(done);

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "forms/field_format.h"
 #include "platform/screen.h"
+#include "processing/amount_limit.h"
 #include "processing/entry_helpers.h"
 #include "processing/progress_box.h"
 #include "processing/record_batch.h"
+#include "processing/run_stopped_box.h"
 #include "processing/run_total_box.h"
 #include "records/account_file.h"
 #include "records/period_file.h"
@@ -25,42 +28,44 @@ struct PostingKind {
   const char* box_text;
   const char* other_type;  // the pending records this run leaves where they are
   const char* noun;        // what one record is called in the run's total
-  // Applies the pending record to the account record just read, changing only its own fields.
-  void (*apply)(const TransactionValues& pending);
+  // Applies the pending record to the account record just read, changing only its own fields;
+  // false, with the record unchanged, when an amount would grow past what the fields show.
+  bool (*apply)(const TransactionValues& pending);
 };
 
-void ApplyCharge(const TransactionValues& charge) {
+bool ApplyCharge(const TransactionValues& charge) {
   std::string& record = account_file.record_buffer;
   const double period_charges = ReadField(record, &AccountValues::period_charges);
-  WriteField(record, &AccountValues::period_charges,
-             charge.amount + period_charges + charge.tax_amount + charge.other_amount);
+  const double raised = charge.amount + period_charges + charge.tax_amount + charge.other_amount;
+  if (!IsStorableAmount(raised)) return false;
+  WriteField(record, &AccountValues::period_charges, raised);
+  return true;
 }
 
-void ApplyPayment(const TransactionValues& payment) {
+bool ApplyPayment(const TransactionValues& payment) {
   UnpackAccount();
   AccountValues& account = account_file.unpacked;
   ApplyPaymentToAging(account, payment.amount);
+  for (double amount : {account.period_payments, account.balance_90, account.balance_30,
+                        account.balance_60})
+    if (!IsStorableAmount(amount)) return false;
   std::string& record = account_file.record_buffer;
   WriteField(record, &AccountValues::period_payments, account.period_payments);
   WriteField(record, &AccountValues::balance_90, account.balance_90);
   WriteField(record, &AccountValues::balance_30, account.balance_30);
   WriteField(record, &AccountValues::balance_60, account.balance_60);
+  return true;
 }
 
 // Moves every pending record of the kind to the period file and applies it to its account, all
 // as one batch: a run that is stopped part-way leaves every record pending, none half-posted.
-void Post(const PostingKind& kind) {
+// True, with the run's total in done, when it posted. An account that cannot take its record
+// stops the run with nothing posted, its number in too_large.
+bool PostAll(const PostingKind& kind, RunTotal& done, std::string& too_large) {
   long long posted = 0, unmatched = 0;
   double total = 0, unmatched_total = 0;
-  Screen& s = screen();
-  s.SetColours(7, 0);
-  s.Clear();
-  if (kind.report_printed == "N" &&
-      AskYesNo("Final report not printed!  Continue anyway?  Y/N  ") != "Y")
-    return;
-
   RecordBatch batch;
-  if (!batch.Started()) return;
+  if (!batch.Started()) return false;
   TransactionCall(kOpGetFirst);
   if (record_status == 0) {
     ShowProgressBox(11, 13, 5, 54, 13, 15, kind.box_text);
@@ -77,7 +82,10 @@ void Post(const PostingKind& kind) {
         ++posted;
         total += amount;
         if (record_status == 0) {
-          kind.apply(pending);
+          if (!kind.apply(pending)) {
+            too_large = pending.account_no;
+            return false;  // rolled back
+          }
           AccountCall(kOpUpdate);
         } else {
           ++unmatched;
@@ -91,12 +99,26 @@ void Post(const PostingKind& kind) {
     }
   }
   batch.Commit();
-  RunTotal done{{"POSTED " + CountOf(posted, kind.noun) + "  TOTAL " +
-                 GroupedAmount(total)}};
+  done.lines = {"POSTED " + CountOf(posted, kind.noun) + "  TOTAL " + GroupedAmount(total)};
   if (unmatched > 0)
     done.lines.push_back(GroupedCount(unmatched) + " FOR NO ACCOUNT ON FILE (" +
                          GroupedAmount(unmatched_total) + ")");
-  ShowRunTotal(done);
+  return true;
+}
+
+void Post(const PostingKind& kind) {
+  Screen& s = screen();
+  s.SetColours(7, 0);
+  s.Clear();
+  if (kind.report_printed == "N" &&
+      AskYesNo("Final report not printed!  Continue anyway?  Y/N  ") != "Y")
+    return;
+  RunTotal done;
+  std::string too_large;
+  if (PostAll(kind, done, too_large))
+    ShowRunTotal(done);
+  else if (!too_large.empty())
+    ShowRunStopped("AMOUNTS TOO LARGE FOR ACCOUNT " + TrimRight(too_large), "NOTHING WAS POSTED.");
 }
 
 }  // namespace

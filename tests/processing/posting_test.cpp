@@ -365,5 +365,35 @@ TEST_F(PostingTest, APrintedReportOrAnyFlagButNPostsWithoutAQuestion) {
   }
 }
 
+// A posting that would make an amount of an account more than the amount fields show stops the
+// run with nothing posted, naming the account, so every record stays one a dump loads back.
+TEST_F(PostingTest, AnAccountAmountTooLargeForTheFieldsPostsNothing) {
+  struct TooLarge {
+    const char* what;
+    const PostingRun& run;
+    double b30, period_charges, period_payments, amount;
+  };
+  const TooLarge cases[] = {
+      {"period charges", kCharges, 0, 99999999.00, 0, 1.00},
+      {"period payments", kPayments, 0, 0, 99999999.00, 1.00},
+      {"a 30-day credit", kPayments, -99999999.50, 0, 0, 1.00},
+  };
+  for (const TooLarge& c : cases) {
+    SCOPED_TRACE(c.what);
+    status_flags.*c.run.flag = "Y";
+    WriteStatusFile();
+    AddAccount(Owing("A100", 0, 0, 50));
+    AddAccount(Owing("B200", 0, 0, c.b30, c.period_charges, c.period_payments));
+    AddTransaction(Pending("A100", c.run.type, 10));
+    AddTransaction(Pending("B200", c.run.type, c.amount));
+    const std::string before = Files();
+    Run(c.run, " ", false);  // the key for the box that says why
+    EXPECT_NE(ShownWith(18, 25, "AMOUNTS TOO LARGE FOR ACCOUNT B200"), nullptr);
+    EXPECT_NE(ShownWith(19, 25, "NOTHING WAS POSTED."), nullptr);
+    EXPECT_EQ(Files(), before);
+    Empty();
+  }
+}
+
 }  // namespace
 }  // namespace mxv::test
