@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 
@@ -129,6 +130,13 @@ void AppendNumberField(std::string& line, double number, int width, int decimals
 }
 
 }  // namespace
+
+double RoundedAsPrinted(double number, int decimals) {
+  if (!std::isfinite(number)) return number;
+  const DecimalDigits d = RoundToDecimals(number, decimals);
+  const std::string text = (d.negative ? "-" : "") + d.integer + "." + d.fraction;
+  return std::strtod(text.c_str(), nullptr);
+}
 
 std::string FormatTemplate(std::string_view layout, std::initializer_list<PrintItem> items) {
   std::string line;

@@ -25,4 +25,8 @@ struct PrintItem {
 // The items must match the fields in count and kind (std::invalid_argument otherwise).
 std::string FormatTemplate(std::string_view layout, std::initializer_list<PrintItem> items);
 
+// The number a numeric field with that many decimals prints, as the nearest double, for what
+// must give the same figure as the printed lines.
+double RoundedAsPrinted(double number, int decimals);
+
 }  // namespace mxv

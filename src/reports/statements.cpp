@@ -10,6 +10,7 @@
 #include "reports/account_activity.h"
 #include "reports/letterhead.h"
 #include "reports/print_screens.h"
+#include "reports/print_template.h"
 #include "reports/report_frame.h"
 #include "reports/report_job.h"
 #include "reports/report_questions.h"
@@ -106,7 +107,8 @@ bool PrintStatement(const AccountValues& account) {
     records.push_back(record);
     balance += SignedValue(record);
   });
-  MarkStatementStart({account.account_no, account.name, balance});
+  // The mailing's index gives the amount the statement asks for, rounded as it is printed.
+  MarkStatementStart({account.account_no, account.name, RoundedAsPrinted(balance, 2)});
   PrintStatementHead(account, previous_balance);
   for (const PeriodValues& record : records) {
     PrintTemplate(kTransactionLine,

@@ -137,6 +137,41 @@ TEST(PdfScenario, ACancelledRunStillLeavesThePdfOfWhatPrinted) {
   for (const std::string& line : text) EXPECT_EQ(line.find("Please Pay"), std::string::npos) << line;
 }
 
+// The index's balance due is the amount the statement asks for, cent for cent, also where a
+// binary fraction lies just below a half cent.
+TEST(PdfScenario, TheIndexGivesTheBalanceDueAsTheStatementPrintsIt) {
+  DataFolder folder(DataFolder::Start::kEmpty);
+  FillFolder(folder,
+             {AgedAccount("H1", 0, 0, 1.125), AgedAccount("H2", 0, 0, 2.675),
+              AgedAccount("H3", 0, 0.005, 99999999.98)},
+             {}, StatusLine("Y", "Y"));
+  const fs::path out = fs::path(folder.scratch()) / "pdf";
+  RunOptions options;
+  options.keys = kStatementsKeys;
+  options.env = {{"MXV_PRINTER", "pdf:" + out.string()}};
+  RunResult run = RunProgram(folder, options);
+  ASSERT_EQ(run.exit_status, 0) << run.error_output;
+  const std::vector<std::string> names = Names(out);
+  ASSERT_EQ(names.size(), 2u);
+  const fs::path statements = out / names[0];
+  EXPECT_EQ(folder.Read("../pdf/" + names[0] + "/index.csv"),
+            "account_no,name,balance_due,file\r\n"
+            "H1,Customer H1,1.13,H1.pdf\r\n"
+            "H2,Customer H2,2.68,H2.pdf\r\n"
+            "H3,Customer H3,99999999.99,H3.pdf\r\n");
+  const std::pair<const char*, const char*> asked[] = {
+      {"H1", "1.13"}, {"H2", "2.68"}, {"H3", "99,999,999.99"}};
+  for (const auto& [account, amount] : asked) {
+    SCOPED_TRACE(account);
+    const std::vector<std::string> text = PdfText(statements / (std::string(account) + ".pdf"));
+    const auto pay = std::find_if(text.begin(), text.end(), [](const std::string& line) {
+      return line.find("Please Pay This Amount") != std::string::npos;
+    });
+    ASSERT_NE(pay, text.end());
+    EXPECT_TRUE(pay->ends_with(std::string(" ") + amount)) << *pay;
+  }
+}
+
 TEST(PdfScenario, APdfFolderThatCannotBeWrittenEndsTheProgramWithThePrinterFailure) {
   DataFolder folder(DataFolder::Start::kEmpty);
   FillStatementFolder(folder);
