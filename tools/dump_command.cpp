@@ -28,7 +28,9 @@ int RunDump(const std::vector<std::string>& args) {
        status = CallToolRecordFile(file, kOpGetNext))
     out += CsvRecordLine(file.record, *file.layout);
   std::cout << out << std::flush;
-  return std::cout ? 0 : 1;
+  if (std::cout) return 0;
+  std::cerr << "mxvfile: " << args[0] << ": the dump could not be written to standard output\n";
+  return 1;
 }
 
 }  // namespace mxv

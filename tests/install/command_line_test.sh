@@ -63,6 +63,14 @@ for folder in "$work/no-such-folder" "$work/plain-file"; do
 done
 [[ -e "$work/no-such-folder" ]] && fail "the missing folder was made"
 
+# A dump whose output cannot be written fails aloud, not only by its status.
+"$mxvfile" init "$work/books" >/dev/null
+(cd "$work" && "$mxvfile" dump books/MXVARACT.DAT >/dev/full 2>"$work/err")
+status=$?
+check "mxvfile dump to a full disk: status" "$status" 1
+check "mxvfile dump to a full disk: says so" "$(cat "$work/err")" \
+  "mxvfile: books/MXVARACT.DAT: the dump could not be written to standard output"
+
 # Every MXV_ setting the sources read is in the help and on the manual page (the headless
 # program's own, for crash tests, is no setting of the installed program).
 run "$mxvar" --help
