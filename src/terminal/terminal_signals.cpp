@@ -100,6 +100,10 @@ void Uninstall() {
     if (fd >= 0) close(fd);
     fd = -1;
   }
+  // Nothing waits on the flags any more; a later session starts from none.
+  ended = 0;
+  resized = 0;
+  restore_armed = 0;
   installed = false;
 }
 

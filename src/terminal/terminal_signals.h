@@ -13,7 +13,8 @@ namespace mxv::terminal_signals {
 // Clears the flags. Installing twice without Uninstall is not allowed.
 void Install();
 // Puts the signal handling back as it was before Install; after an ending signal, further
-// ending signals are ignored instead, so the closing path runs to its end.
+// ending signals are ignored instead, so the closing path runs to its end. Clears the flags
+// and the emergency restore.
 void Uninstall();
 
 // True once an ending signal arrived; the next wait for a key ends the run.

@@ -102,8 +102,10 @@ TEST_F(TerminalKeyboardTest, AnEndingSignalWakesTheWaitAndEndsTheRun) {
     EXPECT_THROW(Keyboard().ReadKey(), InputEnded) << signal_number;
     EXPECT_THROW(Keyboard().PollKey(), InputEnded) << signal_number;
   }
-  // On the way out a second hang-up must not kill the process before it has closed.
+  // On the way out a second hang-up must not kill the process before it has closed; the flag
+  // is not left for a later session.
   terminal_signals::Uninstall();
+  EXPECT_FALSE(terminal_signals::Ended());
   for (int signal_number : {SIGTERM, SIGHUP}) {
     raise(signal_number);
     struct sigaction now {};
