@@ -64,7 +64,8 @@ std::optional<Key> TildeKey(int n) {
   if (n >= 17 && n <= 21) return keys::FunctionKey(n - 11);
   // F11 and F12 are outside the key table, but on the PC they were keys all the same: they
   // answer "any key" and clear a message, and everything else passes them over.
-  if (n == 23 || n == 24) return ExtendedKey(n + 110);
+  if (n == 23) return keys::kF11;
+  if (n == 24) return keys::kF12;
   return std::nullopt;
 }
 
@@ -169,8 +170,27 @@ Match DecodeUtf8(std::string_view b) {
   return Found(character.length, Key(1, static_cast<char>(*byte)));
 }
 
-Match Decode(std::string_view b) {
+// The terminal's own sequences: the longest one the bytes start with, or more bytes while
+// they could still become a longer one (unless none will come); nullopt when none fits.
+std::optional<Match> DecodeSequence(const KeySequences& sequences, std::string_view b, bool timed_out) {
+  const KeySequence* longest = nullptr;
+  bool could_grow = false;
+  for (const KeySequence& s : sequences) {
+    if (b.starts_with(s.bytes)) {
+      if (!longest || s.bytes.size() > longest->bytes.size()) longest = &s;
+    } else if (std::string_view(s.bytes).starts_with(b)) {
+      could_grow = true;
+    }
+  }
+  if (could_grow && !timed_out) return NeedMore();
+  if (longest) return Found(longest->bytes.size(), longest->key);
+  return std::nullopt;
+}
+
+Match Decode(const KeySequences& sequences, std::string_view b, bool timed_out) {
   auto c = static_cast<unsigned char>(b[0]);
+  if (c == kEscByte && !sequences.empty())
+    if (auto m = DecodeSequence(sequences, b, timed_out)) return *m;
   if (c == kEscByte) {
     if (b.size() < 2) return NeedMore();
     if (b[1] == '[') return DecodeCsi(b);
@@ -185,18 +205,17 @@ Match Decode(std::string_view b) {
 
 }  // namespace
 
-void KeyDecoder::Feed(unsigned char byte) {
-  pending_ += static_cast<char>(byte);
-  Drain();
+KeyDecoder::KeyDecoder(KeySequences sequences) {
+  for (KeySequence& s : sequences)
+    if (s.bytes.size() >= 2 && s.bytes[0] == kEscByte) sequences_.push_back(std::move(s));
 }
 
-void KeyDecoder::TimeOut() {
-  while (!pending_.empty()) {
-    if (pending_[0] == kEscByte) keys_.push_back(keys::kEsc);  // else an unfinished UTF-8 character
-    pending_.erase(0, 1);
-    Drain();
-  }
+void KeyDecoder::Feed(unsigned char byte) {
+  pending_ += static_cast<char>(byte);
+  Drain(false);
 }
+
+void KeyDecoder::TimeOut() { Drain(true); }
 
 std::optional<Key> KeyDecoder::Take() {
   if (keys_.empty()) return std::nullopt;
@@ -210,10 +229,14 @@ void KeyDecoder::Reset() {
   keys_.clear();
 }
 
-void KeyDecoder::Drain() {
+void KeyDecoder::Drain(bool timed_out) {
   while (!pending_.empty()) {
-    Match m = Decode(pending_);
-    if (m.kind == Match::kNeedMore) return;
+    Match m = Decode(sequences_, pending_, timed_out);
+    if (m.kind == Match::kNeedMore) {
+      if (!timed_out) return;
+      // Nothing completes it: Esc was typed on its own (else a UTF-8 character was cut short).
+      m = pending_[0] == kEscByte ? Found(1, keys::kEsc) : Dropped(1);
+    }
     if (m.kind == Match::kKey) keys_.push_back(std::move(m.key));
     pending_.erase(0, m.length);
   }

@@ -34,5 +34,8 @@ inline const Key kF8 = FunctionKey(8);
 inline const Key kF10 = FunctionKey(10);
 // A character typed on the terminal that code page 437 does not have.
 inline const Key kUnknownCharacter = ExtendedKey(255);
+// F11 and F12 are outside the key table; the PC gave them as extended keys 133 and 134.
+inline const Key kF11 = ExtendedKey(133);
+inline const Key kF12 = ExtendedKey(134);
 
 }  // namespace mxv::keys

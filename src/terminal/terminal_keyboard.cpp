@@ -1,6 +1,7 @@
 #include "terminal/terminal_keyboard.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <poll.h>
 #include <unistd.h>
@@ -10,8 +11,8 @@
 
 namespace mxv {
 
-TerminalKeyboard::TerminalKeyboard(int fd, int escape_delay_ms)
-    : fd_(fd), escape_delay_ms_(escape_delay_ms) {}
+TerminalKeyboard::TerminalKeyboard(int fd, KeySequences sequences, int escape_delay_ms)
+    : fd_(fd), escape_delay_ms_(escape_delay_ms), decoder_(std::move(sequences)) {}
 
 Key TerminalKeyboard::ReadKey() {
   if (platform().display) platform().display->Flush(screen());

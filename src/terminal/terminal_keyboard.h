@@ -14,8 +14,9 @@ inline constexpr int kEscapeDelayMs = 25;
 // ending signal seen through terminal_signals) throws InputEnded from every call after it.
 class TerminalKeyboard : public Keyboard {
  public:
-  // Reads fd; a lone Esc waits escape_delay_ms for the rest of a key sequence.
-  explicit TerminalKeyboard(int fd, int escape_delay_ms = kEscapeDelayMs);
+  // Reads fd, knowing the terminal's own key sequences; a lone Esc waits escape_delay_ms for
+  // the rest of a key sequence.
+  explicit TerminalKeyboard(int fd, KeySequences sequences = {}, int escape_delay_ms = kEscapeDelayMs);
   // Flushes the display, then blocks (in poll, never spinning) until a key arrives.
   Key ReadKey() override;
   // A key already typed, if any; waits only for the rest of a started key sequence.

@@ -6,7 +6,7 @@
 
 namespace mxv {
 
-TerminalPlatform::TerminalPlatform() : printer(PrinterFromEnvironment()), keyboard(STDIN_FILENO) {}
+TerminalPlatform::TerminalPlatform() : printer(PrinterFromEnvironment()), keyboard(STDIN_FILENO, session.TerminfoKeys()) {}
 
 TerminalPlatform::~TerminalPlatform() {
   if (platform().display == &display) platform() = Platform{};

@@ -12,6 +12,7 @@
 #include "terminal/curses_palette.h"
 #include "platform/screen.h"
 #include "terminal/terminal_signals.h"
+#include "terminal/terminfo_keys.h"
 
 // Last: its capability macros (cursor_visible, lines, ...) would clash with names above.
 #include <term.h>
@@ -104,6 +105,7 @@ TerminalSession::TerminalSession() {
   scrollok(stdscr, FALSE);
   cursor_style_ = StringCapability("Ss");
   cursor_reset = StringCapability("Se");
+  key_sequences_ = TerminfoKeySequences();
   terminal_signals::SetEmergencyRestore(
       Bytes(StringCapability("sgr0")) + Bytes(StringCapability("cnorm")) + Bytes(cursor_reset) +
           Bytes(StringCapability("rmcup")),

@@ -5,6 +5,8 @@
 
 #include <termios.h>
 
+#include "platform/key_decoder.h"
+
 namespace mxv {
 
 // The terminal cannot show the program (not a terminal, no colours, smaller than 80 x 25,
@@ -28,6 +30,8 @@ class TerminalSession {
   bool SixteenColours() const { return sixteen_colours_; }
   // The terminal's set-cursor-style string (DECSCUSR), or nullptr when it has none.
   const char* CursorStyle() const { return cursor_style_; }
+  // The key sequences the terminal's terminfo entry names, read at start.
+  const mxv::KeySequences& TerminfoKeys() const { return key_sequences_; }
 
   // Ends curses and puts the terminal modes back; does nothing when no session is active.
   static void Restore();
@@ -35,6 +39,7 @@ class TerminalSession {
  private:
   bool sixteen_colours_ = false;
   const char* cursor_style_ = nullptr;
+  mxv::KeySequences key_sequences_;
 };
 
 }  // namespace mxv

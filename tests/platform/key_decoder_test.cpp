@@ -122,6 +122,47 @@ TEST(KeyDecoder, AStartedSequenceWaitsThenCountsAsTypedOnTimeOut) {
   EXPECT_EQ(Hex(Decoded(decoder, "\xc3\xa4", false)), Hex({"\x84"}));
 }
 
+// The terminal's own sequences come first, exactly; what they do not match keeps the built-in
+// forms, and a sequence that could still grow waits for its rest.
+TEST(KeyDecoder, TheTerminalsOwnSequencesComeFirst) {
+  const KeySequences sequences = {
+      {"\x1b[224z", keys::FunctionKey(1)},  // unknown to the built-in forms
+      {"\x1bOw", keys::kUp},                // the keypad's 7 in the built-in forms
+      {"\x1b[Ax", keys::FunctionKey(2)},    // grows a key the built-in forms know
+      {"\x1bOx", keys::FunctionKey(5)},     // and a longer one of its own
+      {"\x1bOxy", keys::FunctionKey(6)},
+      {"\x7f", keys::kDel}, {"\x1b", keys::FunctionKey(3)}, {"q", keys::FunctionKey(4)},  // not taken
+  };
+  struct SequenceCase {
+    const char* bytes;
+    bool timed_out;
+    std::vector<Key> keys;
+  };
+  const SequenceCase cases[] = {
+      {"\x1b[224z", false, {keys::FunctionKey(1)}},
+      {"\x1bOw", false, {keys::kUp}},
+      {"\x1b[A", false, {}},  // waits: an x would make it F2
+      {"\x1b[A", true, {keys::kUp}},
+      {"\x1b[Ax", false, {keys::FunctionKey(2)}},
+      {"\x1b[Aq", false, {keys::kUp, "q"}},
+      {"\x1bOxy", false, {keys::FunctionKey(6)}},
+      {"\x1bOx", true, {keys::FunctionKey(5)}},
+      {"\x1bOxz", false, {keys::FunctionKey(5), "z"}},
+      {"\x1b[22", true, {keys::kEsc, "[", "2", "2"}},
+      {"\x1b[21~\x1b[1;5D", false, {keys::kF10, keys::kCtrlLeft}},
+      {"\x7fq\x1b", true, {keys::kBackspace, "q", keys::kEsc}},
+  };
+  for (const SequenceCase& c : cases) {
+    KeyDecoder decoder(sequences);
+    EXPECT_EQ(Hex(Decoded(decoder, c.bytes, c.timed_out)), Hex(c.keys))
+        << "bytes " << Hex({c.bytes}) << (c.timed_out ? ", timed out" : "");
+  }
+  KeyDecoder decoder(sequences);
+  Decoded(decoder, "\x1b[22", false);
+  EXPECT_TRUE(decoder.Waiting());
+  EXPECT_EQ(Hex(Decoded(decoder, "4z", false)), Hex({keys::FunctionKey(1)}));
+}
+
 TEST(KeyDecoder, ResetForgetsKeysAndWaitingBytes) {
   KeyDecoder decoder;
   Decoded(decoder, "ab\x1b[", false);

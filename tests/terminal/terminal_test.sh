@@ -7,6 +7,7 @@
 # CASE eight_colours: the same window on an 8-colour terminal, bright colours in bold.
 # CASE signals:  SIGTERM, SIGHUP and a closed terminal end the run through its closing path.
 # CASE refusals: a small, colourless or missing terminal and a bad MXV_PRINTER get a message.
+# CASE terminfo_keys: a terminal whose terminfo entry gives keys unlike xterm's is understood.
 # Exits 77 (skipped) when tmux is missing.
 set -euo pipefail
 
@@ -195,11 +196,34 @@ case_refusals() {
 status 1"
 }
 
+# The keys a terminal's terminfo entry names are taken, even where xterm's mean other keys.
+case_terminfo_keys() {
+  { cat "$(dirname "$0")/odd_keys.terminfo"; printf '\tuse=%s,\n' "$inner_term"; } >"$work/odd_keys.src"
+  tic -x -o "$work/terminfo" "$work/odd_keys.src"
+  start odd 80 25 TERM=mxv-odd-keys TERMINFO="$work/terminfo"
+  wait_for_window odd || return 0
+  # Bytes as the terminal sends them, in hex, then the key text expected.
+  local table=(
+    "1b 5b 32 32 34 7a" 003B "1b 5b 32 33 33 7a" 0044 "1b 5b 33 7e" 0052 "1b 5b 32 7e" 0053
+    "1b 5b 33 31 33 7a" 0073 "1b 5b 33 30 35 7a" 000F "1b 5b 41" 0048
+  )
+  local n=0 i
+  for ((i = 0; i < ${#table[@]}; i += 2)); do
+    # shellcheck disable=SC2086  # the bytes are separate arguments
+    tm send-keys -t odd -H ${table[i]}
+    n=$((n + 1))
+    wait_for_row odd 20 "KEY $n: ${table[i + 1]}" && echo "ok: ${table[i]} is ${table[i + 1]}"
+  done
+  tm send-keys -t odd q
+  check_restored odd 0
+}
+
 case "$case_name" in
   keys) case_keys ;;
   eight_colours) case_eight_colours ;;
   signals) case_signals ;;
   refusals) case_refusals ;;
+  terminfo_keys) case_terminfo_keys ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 
