@@ -5,8 +5,8 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 data="$(realpath -m "${1:-$top/data}")"  # a folder named by the caller is taken from where they stand
 cd "$top"
 scripts/install-deps.sh
-# The program a bookkeeper runs is built without the test build's sanitizers.
-scripts/build.sh -DMXV_SANITIZE=OFF -- --target mxvar mxvfile
+# The program a bookkeeper runs: optimised, without the test build's sanitizers, in build/.
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DMXV_SANITIZE=OFF -- --target mxvar mxvfile
 mkdir -p "$data"
 [ -e "$data/MXVAR.DB" ] || [ -e "$data/MXVARACT.DAT" ] || build/mxvfile init "$data"
 cd "$data"

@@ -13,7 +13,6 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +36,16 @@ struct Options {
   std::string screens_file;
 };
 
+// True for MM-DD-YYYY: digits, with a "-" after the month and after the day.
+bool IsDateText(const std::string& text) {
+  if (text.size() != 10) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool dash = i == 2 || i == 5;
+    if (dash ? text[i] != '-' : text[i] < '0' || text[i] > '9') return false;
+  }
+  return true;
+}
+
 std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
@@ -46,7 +55,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     if (name == "--keys") {
       options.keys_file = value;
     } else if (name == "--date") {
-      if (!std::regex_match(value, std::regex("[0-9]{2}-[0-9]{2}-[0-9]{4}"))) return std::nullopt;
+      if (!IsDateText(value)) return std::nullopt;
       options.date = value;
     } else if (name == "--screens") {
       options.screens_file = value;

@@ -64,7 +64,7 @@ class CapturedPrinter : public Printer {
 
 class FixedClock : public Clock {
  public:
-  explicit FixedClock(std::string today) : today_(std::move(today)) {}
+  explicit FixedClock(std::string date) : today_(std::move(date)) {}
   std::string Today() override { return today_; }
 
  private:

@@ -9,10 +9,10 @@ namespace mxv {
 
 // One value for a template field: a text for a string field, a number for a numeric field.
 struct PrintItem {
-  PrintItem(const char* text) : text(text) {}
-  PrintItem(std::string text) : text(std::move(text)) {}
-  PrintItem(double number) : number(number), is_number(true) {}
-  PrintItem(int number) : number(number), is_number(true) {}
+  PrintItem(const char* value) : text(value) {}
+  PrintItem(std::string value) : text(std::move(value)) {}
+  PrintItem(double value) : number(value), is_number(true) {}
+  PrintItem(int value) : number(value), is_number(true) {}
   std::string text;
   double number = 0;
   bool is_number = false;

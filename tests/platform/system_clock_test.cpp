@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <ctime>
 
 namespace mxv {
 namespace {
@@ -18,8 +18,17 @@ TEST(SystemClock, DatesAreMonthDayYearWithLeadingZeros) {
   }
 }
 
-TEST(SystemClock, TodayHasTheDateForm) {
-  EXPECT_TRUE(std::regex_match(SystemClock().Today(), std::regex("(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])-20[0-9]{2}")));
+TEST(SystemClock, TodayIsTheLocalDate) {
+  auto local_date = [] {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return DateText(local);
+  };
+  const std::string before = local_date();
+  const std::string today = SystemClock().Today();
+  const std::string after = local_date();
+  EXPECT_TRUE(today == before || today == after) << today << " is neither " << before << " nor " << after;
 }
 
 }  // namespace

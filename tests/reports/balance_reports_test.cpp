@@ -149,7 +149,7 @@ TEST_F(BalanceReportsTest, SummaryPastDueAndAgingBreakThePageBetweenBlocks) {
     const std::vector<std::string>& job = OnlyJob();
     ASSERT_EQ(job.size(), 2u * 66);
     auto line_of = [&](int account) {
-      char start[8];
+      char start[16];
       std::snprintf(start, sizeof start, "  N%03d", account);
       for (std::size_t i = 0; i < job.size(); ++i)
         if (job[i].rfind(start, 0) == 0) return static_cast<int>(i);

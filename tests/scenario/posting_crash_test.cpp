@@ -94,8 +94,8 @@ TEST_P(PostingCrash, EveryRecordIsStillPendingOrPostedOnce) {
 INSTANTIATE_TEST_SUITE_P(Runs, PostingCrash,
                          testing::Values(CrashCase{"ProcessCharges", "{Enter}15", true},
                                          CrashCase{"ProcessPayments", "{Enter}24", false}),
-                         [](const testing::TestParamInfo<CrashCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<CrashCase>& run) {
+                           return std::string(run.param.name);
                          });
 
 }  // namespace
