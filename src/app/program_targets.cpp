@@ -5,6 +5,7 @@
 #include "processing/payments_menu.h"
 #include "reports/install_report_targets.h"
 #include "reports/period_menu.h"
+#include "reports/reports_state.h"
 
 namespace mxv {
 
@@ -15,6 +16,7 @@ MainMenuTargets ProgramTargets() {
   targets.payments_menu = PaymentsMenu;
   targets.accounts_menu = AccountsMenu;
   targets.period_menu = PeriodMenu;
+  targets.reset_state = ResetReportsState;
   return targets;
 }
 

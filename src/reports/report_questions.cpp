@@ -15,7 +15,7 @@ namespace mxv {
 
 std::string print_date;
 std::string beginning_account;
-double minimum_amount = 0.989;
+double minimum_amount = kDefaultMinimumAmount;
 
 namespace {
 

@@ -9,8 +9,9 @@ namespace mxv {
 extern std::string print_date;
 // The account number the last beginning-account question was answered with.
 extern std::string beginning_account;
-// The last minimum-amount reply read as a number, less 0.001.
+// The last minimum-amount reply read as a number, less 0.001; until then the offered 0.99's.
 extern double minimum_amount;
+inline constexpr double kDefaultMinimumAmount = 0.989;
 
 // Asks for the print date (13 characters, print_date offered); the reply, kept in print_date,
 // or "!" on Esc, after which the next question offers today's date again.

@@ -10,9 +10,9 @@
 #include "shell/main_menu.h"
 #include "shell/record_files.h"
 #include "shell/settings_files.h"
+#include "shell/shell_state.h"
 #include "shell/title_screen.h"
 #include "store/record_database.h"
-#include "ui/window_stack.h"
 
 namespace mxv {
 
@@ -24,7 +24,6 @@ namespace {
 [[noreturn]] void RunProgram(const MainMenuTargets& targets) {
   TitleScreen();
   today = platform().clock->Today();
-  window_stack = WindowStack{};
   InitForms();
   // Before the settings files: a folder the user turns down is left as it was. A database's
   // tables are made by mxvfile init, never by the program.
@@ -44,8 +43,7 @@ namespace {
 }  // namespace
 
 int StartUp(const MainMenuTargets& targets) {
-  fatal_message.clear();
-  fatal_cause.clear();
+  (targets.reset_state ? targets.reset_state : ResetShellState)();
   int exit_status = kExitNormal;
   FolderLock folder_lock;
   try {

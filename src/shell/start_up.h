@@ -10,6 +10,9 @@ struct MainMenuTargets {
   void (*payments_menu)() = nullptr;
   void (*accounts_menu)() = nullptr;
   void (*period_menu)() = nullptr;
+  // Puts the program-wide state of every layer the sub-menus use back as a fresh process has
+  // it; StartUp calls it first (ResetShellState when not given).
+  void (*reset_state)() = nullptr;
 };
 
 // The system date taken once at start-up, MM-DD-YYYY.
@@ -19,9 +22,9 @@ extern std::string today;
 inline constexpr const char* kAlreadyRunningMessage =
     "MXV-ACCOUNTS RECEIVABLE is already running in this folder.";
 
-// Runs the whole program: title, start-up steps, main menu until Exit. Returns the exit status
-// (error_handler.h); every way out closes the record files first. A fatal message is left in
-// fatal_message.
+// Runs the whole program from a fresh state (targets.reset_state): title, start-up steps, main
+// menu until Exit. Returns the exit status (error_handler.h); every way out closes the record
+// files first. A fatal message is left in fatal_message.
 int StartUp(const MainMenuTargets& targets);
 
 }  // namespace mxv

@@ -5,6 +5,7 @@
 #include "forms/form_definitions.h"
 #include "forms/form_driver.h"
 #include "forms/form_values.h"
+#include "forms/forms_state.h"
 #include "records/account_file.h"
 #include "records/record_pack.h"
 #include "records/transaction_file.h"
@@ -33,18 +34,11 @@ void FormsTest::SetUp() {
     WriteFile(FormDefinition(form).base_name + ".SCR", ScreenFileBytes(BlankImage()));
 
   h.Install();
-  screen() = Screen{};
-  company_form_values = {};
-  account_form_values = {};
-  transaction_form_values = {};
-  entry_defaults = {};
-  chosen_account_no.clear();
-  account_file.record_buffer = std::string(kAccountRecordLength, ' ');
+  ResetFormsState();
   for (double AccountValues::*amount :
        {&AccountValues::period_charges, &AccountValues::balance_30, &AccountValues::balance_60,
         &AccountValues::balance_90, &AccountValues::period_payments})
     WriteField(account_file.record_buffer, amount, 0);
-  transaction_file.record_buffer = std::string(kTransactionRecordLength, ' ');
   for (double TransactionValues::*amount :
        {&TransactionValues::amount, &TransactionValues::tax_amount,
         &TransactionValues::other_amount})

@@ -4,20 +4,12 @@
 #include "forms/form_values.h"
 #include "shell/settings_files.h"
 #include "shell/start_up.h"
-#include "shell/sub_menu.h"
-#include "ui/window_stack.h"
 
 namespace mxv::test {
 
 EntryScreensTest::EntryScreensTest() {
-  screen() = Screen{};
-  window_stack = WindowStack{};
-  came_from_main_menu = 0;
-  action_ran = 0;
   today = "12-22-2026";
   entry_defaults = EntryDefaults{"12-22-26", "", "Purchases"};
-  chosen_account_no.clear();
-  status_flags = StatusFlags{};
   status_flags.charges_report_printed = "Y";
   status_flags.payments_report_printed = "Y";
   WriteStatusFile();

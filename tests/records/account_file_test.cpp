@@ -3,16 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "records/record_fields.h"
+#include "records/records_state.h"
 
 namespace mxv {
 namespace {
 
 class AccountPackTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    account_file.record_buffer.assign(kAccountRecordLength, ' ');
-    account_file.unpacked = AccountValues{};
-  }
+  void SetUp() override { ResetRecordsState(); }
   AccountValues& values() { return account_file.unpacked; }
   const std::string& buffer() { return account_file.record_buffer; }
 };

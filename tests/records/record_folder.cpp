@@ -14,11 +14,13 @@
 #include "records/period_file.h"
 #include "records/record_layout.h"
 #include "records/record_manager.h"
+#include "records/records_state.h"
 #include "records/transaction_file.h"
 
 namespace mxv::test {
 
 RecordFolder::RecordFolder(Start start) {
+  ResetRecordsState();
   previous_ = std::filesystem::current_path();
   std::string pattern = (std::filesystem::temp_directory_path() / "mxv-records-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");

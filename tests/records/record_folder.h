@@ -1,7 +1,8 @@
 #pragma once
 // A temporary folder that is the current directory for one test, holding the store with the
 // three empty record files (or nothing, or copies of the three files kept from an earlier
-// version of the program); the record manager is stopped and the folder removed afterwards.
+// version of the program), with the record files' state reset first; the record manager is
+// stopped and the folder removed afterwards.
 #include <string>
 
 namespace mxv::test {

@@ -2,6 +2,7 @@
 
 #include "records/period_file.h"
 #include "records/record_fields.h"
+#include "records/records_state.h"
 #include "records/transaction_file.h"
 
 namespace mxv {
@@ -10,8 +11,7 @@ namespace {
 class TransactionPackTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    transaction_file.record_buffer.assign(kTransactionRecordLength, ' ');
-    period_file.record_buffer.assign(kPeriodRecordLength, ' ');
+    ResetRecordsState();
     transaction_file.unpacked = {"1001", "Smith Hardware", "12-22-26", "INV-77",
                                  "Purchases", 100.5, "C", 7.25, 2.125, "07"};
   }

@@ -9,7 +9,6 @@
 #include "platform/screen.h"
 #include "reports/period_menu.h"
 #include "shell/main_menu.h"
-#include "shell/sub_menu.h"
 #include "ui/text_attr.h"
 #include "ui/window_stack.h"
 
@@ -50,8 +49,6 @@ class PeriodMenuTest : public PeriodFilesTest {
  protected:
   PeriodMenuTest() {
     targets_.period_menu = PeriodMenu;
-    came_from_main_menu = 0;
-    action_ran = 0;
   }
   // The screens at which the period menu waited for its choice.
   std::vector<Screen> MenuScreens() const {

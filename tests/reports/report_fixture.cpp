@@ -3,18 +3,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "reports/report_questions.h"
+#include "reports/reports_state.h"
 #include "shell/settings_files.h"
 #include "shell/start_up.h"
 
 namespace mxv::test {
 
-ReportFilesTest::ReportFilesTest() {
+ReportFilesTest::ReportFilesTest() : RecordFilesTest(ResetReportsState) {
   today = "12-22-2026";
-  print_date.clear();
-  company_lines = CompanyLines{};
   company_lines.lines[1] = "ACME HARDWARE SUPPLY";
-  status_flags = StatusFlags{};
   WriteStatusFile();
 }
 

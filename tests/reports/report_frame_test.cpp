@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_platform.h"
+#include "reports/reports_state.h"
 
 namespace mxv {
 namespace {
 
 class ReportFrameTest : public testing::Test {
  protected:
-  ReportFrameTest() { headless_.Install(); }
+  ReportFrameTest() {
+    headless_.Install();
+    ResetReportsState();
+  }
   HeadlessPlatform headless_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/headless_platform.h"
 #include "reports/print_screens.h"
+#include "reports/reports_state.h"
 #include "shell/start_up.h"
 #include "ui/text_attr.h"
 
@@ -15,9 +16,8 @@ class ReportQuestionsTest : public testing::Test {
  protected:
   ReportQuestionsTest() {
     headless_.Install();
+    ResetReportsState();
     today = "12-22-2026";
-    print_date.clear();
-    screen() = Screen{};
   }
   // Row of the screen shown at the last wait for a key.
   std::string ShownRow(int row) const { return headless_.display.snapshots.back().RowText(row); }

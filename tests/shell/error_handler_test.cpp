@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless_platform.h"
+#include "shell/shell_state.h"
 
 namespace mxv {
 namespace {
@@ -32,6 +33,7 @@ class FatalMessageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     headless.Install();
+    ResetShellState();
     // Something on the screen in other colours, to be cleared.
     screen().SetColours(15, 4);
     screen().Clear();

@@ -8,6 +8,7 @@
 #include "platform/headless_platform.h"
 #include "shell/error_handler.h"
 #include "shell/settings_files.h"
+#include "shell/shell_state.h"
 #include "shell/sub_menu.h"
 #include "ui/menu.h"
 #include "ui/text_attr.h"
@@ -61,11 +62,8 @@ class MainMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
     headless.Install();
-    window_stack = WindowStack{};
-    company_lines = CompanyLines{};
+    ResetShellState();
     company_lines.lines[1] = "ACME Supply";
-    came_from_main_menu = 0;
-    action_ran = 0;
   }
 
   // Runs the main menu over and over until the program ends; the exit status, or -1 when the

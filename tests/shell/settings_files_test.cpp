@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/io_failure.h"
+#include "shell/shell_state.h"
 #include "support/scenario.h"
 
 namespace mxv {
@@ -22,8 +23,8 @@ const char kDefaultStatusLine[] = "\"N\",\"N\",\"N\",\"N\",.01\r\n";
 class SettingsFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetShellState();
     status_flags = StatusFlags{"Y", "Y", "Y", "Y", 9.0};
-    company_lines = CompanyLines{};
   }
   test::DataFolder folder{test::DataFolder::Start::kEmpty};
   test::CurrentDirectory in_folder{folder.path()};

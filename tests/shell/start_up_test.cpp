@@ -4,11 +4,15 @@
 
 #include <string>
 
+#include "forms/form_values.h"
 #include "platform/folder_lock.h"
 #include "platform/headless_platform.h"
 #include "platform/io_failure.h"
+#include "records/account_file.h"
 #include "shell/error_handler.h"
+#include "shell/shell_state.h"
 #include "support/scenario.h"
+#include "ui/window_stack.h"
 
 namespace mxv {
 namespace {
@@ -23,6 +27,7 @@ class StartUpTest : public ::testing::Test {
     folder.Write("MXVARCNM.DAT", kCompanyFile);
     folder.Write("MXVARSTA.DAT", kStatusFile);
     headless.Install();
+    ResetShellState();
   }
   test::DataFolder folder;
   test::CurrentDirectory in_folder{folder.path()};
@@ -62,6 +67,35 @@ TEST_F(StartUpTest, TheTodayOfTheRunIsTheClocksDate) {
   headless.keyboard.Add("{Enter}{Esc}");
   EXPECT_EQ(StartUp({}), kExitNormal);
   EXPECT_EQ(today, "03-04-2027");
+}
+
+// What one run leaves in the program-wide state (a chosen account, a record buffer, a window
+// left open, a message) does not reach the next run in the same process.
+TEST_F(StartUpTest, EveryRunStartsFromAFreshState) {
+  static std::string seen;
+  static int resets;
+  MainMenuTargets targets;
+  targets.charges_menu = [] {
+    seen = chosen_account_no + "|" + account_file.unpacked.name + "|" +
+           std::to_string(window_stack.depth) + "|" + fatal_message;
+  };
+  targets.reset_state = [] {
+    ++resets;
+    ResetShellState();
+  };
+  headless.keyboard.Add("{Enter}1{Esc}");
+  ASSERT_EQ(StartUp(targets), kExitNormal);
+  const std::string fresh = seen;
+
+  chosen_account_no = "LEFT-OVER";
+  account_file.unpacked.name = "LEFT-OVER";
+  window_stack.entries[++window_stack.depth] = WindowEntry{};
+  fatal_message = "LEFT OVER";
+  seen.clear();
+  headless.keyboard.Add("{Enter}1{Esc}");
+  ASSERT_EQ(StartUp(targets), kExitNormal);
+  EXPECT_EQ(seen, fresh);
+  EXPECT_EQ(resets, 2);
 }
 
 TEST_F(StartUpTest, ASecondCopyOnTheSameFolderEndsAtOnceAndTouchesNothing) {

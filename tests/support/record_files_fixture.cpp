@@ -12,7 +12,8 @@ void CreateRecordFiles() {
   CreateRecordFile("MXVARPRD.DAT", {kPeriodRecordLength, true});
 }
 
-RecordFilesTest::RecordFilesTest() {
+RecordFilesTest::RecordFilesTest(void (*reset_state)()) {
+  reset_state();
   CreateRecordFiles();
   headless_.Install();
   OpenRecordFiles();

@@ -11,6 +11,7 @@
 #include "records/account_file.h"
 #include "records/period_file.h"
 #include "records/transaction_file.h"
+#include "shell/shell_state.h"
 #include "support/scenario.h"
 
 namespace mxv::test {
@@ -19,10 +20,11 @@ namespace mxv::test {
 void CreateRecordFiles();
 
 // The empty data folder as the current directory with the three record files in it, open, and
-// the headless platform installed; the files are closed and the platform taken away at the end.
+// the headless platform installed, after the program-wide state has been reset (reset_state:
+// the reset of the tests' layer); the files are closed and the platform taken away at the end.
 class RecordFilesTest : public testing::Test {
  protected:
-  RecordFilesTest();
+  explicit RecordFilesTest(void (*reset_state)() = ResetShellState);
   ~RecordFilesTest() override;
 
   // Inserts the account or the pending transaction; a refused insert fails the test.

@@ -4,6 +4,7 @@
 
 #include "platform/headless_platform.h"
 #include "ui/menu.h"
+#include "ui/ui_state.h"
 #include "ui/window_stack.h"
 
 namespace mxv {
@@ -12,9 +13,7 @@ class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     h.Install();
-    screen() = Screen{};
-    window_stack = WindowStack{};
-    menu_parameters = MenuParameters{};
+    ResetUiState();
   }
   void TearDown() override { platform() = Platform{}; }
 
