@@ -1,5 +1,6 @@
 #include "shell/start_up.h"
 
+#include <csignal>
 #include <new>
 
 #include "forms/form_driver.h"
@@ -44,6 +45,9 @@ namespace {
 
 int StartUp(const MainMenuTargets& targets) {
   (targets.reset_state ? targets.reset_state : ResetShellState)();
+  // A write past a file-size limit then fails with EFBIG and reaches the full-disk handling,
+  // instead of the signal killing the program with the terminal left raw and nothing said.
+  std::signal(SIGXFSZ, SIG_IGN);
   int exit_status = kExitNormal;
   FolderLock folder_lock;
   try {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real mxvar ending on a fatal message: a missing record file at start, a printer that
-# cannot be written in the middle of the work. Each time the message stays readable in the
+# cannot be written in the middle of the work, a file-size limit reached by a charge. Each time the message stays readable in the
 # terminal after the end, the terminal is given back and nothing typed before is lost.
 #   fatal_paths_test.sh MXVAR MXVFILE        (exits 77, skipped, without tmux)
 set -euo pipefail
@@ -89,5 +89,42 @@ press Enter
 await 13 30 "1. Charges Menu"
 press Escape
 end_program 0
+
+# A file-size limit just above the transaction file's size, as prlimit sets one: charges are
+# saved until the file must grow, and that charge ends the run on the full-disk message, the
+# terminal given back and the charges saved before it kept.
+limit=$(($(stat -c %s "$data/MXVARTRN.DAT") + 1024))
+printf '#!/bin/sh\nexec prlimit --fsize=%s "%s"\n' "$limit" "$mxvar" >"$work/limited.sh"
+chmod +x "$work/limited.sh"
+unlimited=$mxvar
+mxvar=$work/limited.sh
+start_program
+mxvar=$unlimited
+await 22 25 "Press any key to continue..."
+press Enter
+await 13 30 "1. Charges Menu"
+press 1
+await 13 37 "[ CHARGES MENU ]"
+press 1
+saved=0
+for _ in $(seq 60); do
+  await 13 22 " Account No.  " 13 36
+  typein "A100"; press Enter
+  await 4 40 "A100" 16 10
+  typein "1"; press F10
+  # Saved (the account prompt again), or the end of the run.
+  for _ in $(seq "$wait_tries"); do
+    [[ -s "$state/rc" || "$(text_at 13 22 14)" == " Account No.  " ]] && break
+    sleep 0.1
+  done
+  [[ -s "$state/rc" ]] && break
+  saved=$((saved + 1))
+done
+end_program 1
+check "the message after the end" "$(head -1 "$state/err")" "DISK FULL ERROR!"
+if ((saved > 0)); then echo "ok: $saved charges saved before the file had to grow"; else fail "no charge was saved"; fi
+check "the charges saved before it kept, the last one not" \
+  "$("$mxvfile" dump "$data/MXVARTRN.DAT" | tail -n +2 | cut -d, -f1,6 | sort | uniq -c | tr -s ' ')" \
+  "$(printf ' %s A100,1\n 1 A100,25' "$saved")"
 
 tmux_lib_finish

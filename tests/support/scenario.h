@@ -44,7 +44,7 @@ struct RunOptions {
   std::string date = "12-22-2026";  // the fixed clock, MM-DD-YYYY
   // Extra environment, NAME and value (MXV_PRINTER is unset unless given here).
   std::vector<std::pair<std::string, std::string>> env;
-  // A file-size limit for the program (SIGXFSZ ignored, so writes past it fail with EFBIG).
+  // A file-size limit for the program, with SIGXFSZ as a shell leaves it (not ignored).
   std::optional<long> file_size_limit;
   // Seconds after which the program is ended by SIGALRM, for runs that might never end.
   std::optional<unsigned> time_limit;

@@ -93,7 +93,8 @@ pid_t Start(const Spawn& spawn, int* output_fd) {
     int null_fd = open("/dev/null", O_RDONLY);
     if (null_fd >= 0) dup2(null_fd, STDIN_FILENO);
     if (spawn.file_size_limit) {
-      signal(SIGXFSZ, SIG_IGN);
+      // As a shell's limit leaves it: the program itself must keep SIGXFSZ from killing it.
+      signal(SIGXFSZ, SIG_DFL);
       rlimit limit{static_cast<rlim_t>(*spawn.file_size_limit),
                    static_cast<rlim_t>(*spawn.file_size_limit)};
       setrlimit(RLIMIT_FSIZE, &limit);
