@@ -1,6 +1,7 @@
 #include "terminal/terminal_signals.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -125,9 +126,13 @@ void DrainWake() {
 
 void SetEmergencyRestore(const std::string& bytes, const termios& modes) {
   restore_armed = 0;
+  // The compiler may not move the plain stores across the fences: a handler that sees the
+  // restore armed sees all of it.
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   restore_length = std::min(bytes.size(), sizeof restore_bytes);
   std::memcpy(restore_bytes, bytes.data(), restore_length);
   restore_modes = modes;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   restore_armed = 1;
 }
 
