@@ -69,7 +69,9 @@ TEST(Cp437, DecodesUtf8StrictlyAndKeepsTheByteAfterABadOne) {
     const Utf8Character got = DecodeUtf8Character(c.text);
     EXPECT_EQ(got.outcome, c.outcome) << c.text;
     EXPECT_EQ(got.length, c.length) << c.text;
-    if (c.outcome == O::kValid) EXPECT_EQ(got.code_point, c.code_point) << c.text;
+    if (c.outcome == O::kValid) {
+      EXPECT_EQ(got.code_point, c.code_point) << c.text;
+    }
   }
   EXPECT_EQ(Utf8ToCp437("\x80" "A"), "?A");
   EXPECT_EQ(Utf8ToCp437("Ab\xC3(cd"), "Ab?(cd");

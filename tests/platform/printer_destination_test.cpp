@@ -161,7 +161,9 @@ TEST_F(PrinterDestinationTest, ACommandThatExitsBeforeReadingTheWholeJobIsDevice
     const std::vector<std::string> lines(c.lines, std::string(78, '#'));
     EXPECT_EQ(FailureNumber([&] { PrintJob(*PrinterFromSetting(c.setting), lines); }, &message), c.failure)
         << c.setting << " " << c.lines;
-    if (c.failure) EXPECT_NE(message.find("whole job"), std::string::npos) << message;
+    if (c.failure) {
+      EXPECT_NE(message.find("whole job"), std::string::npos) << message;
+    }
   }
 }
 
