@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "platform/io_failure.h"
@@ -82,29 +82,64 @@ std::string Unescaped(std::string text) {
   return text;
 }
 
+// The value of attribute name="..." in an XML tag ("" when the tag has none).
+std::string Attribute(std::string_view tag, std::string_view name) {
+  const std::string opening = " " + std::string(name) + "=\"";
+  const std::size_t start = tag.find(opening);
+  if (start == std::string_view::npos) return "";
+  const std::size_t from = start + opening.size();
+  return std::string(tag.substr(from, tag.find('"', from) - from));
+}
+
+// True when text has the pattern's length and characters, each '#' of it standing for a digit.
+bool FitsPattern(std::string_view text, std::string_view pattern) {
+  if (text.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (pattern[i] == '#' ? text[i] < '0' || text[i] > '9' : text[i] != pattern[i]) return false;
+  return true;
+}
+
+// The words of the first line of text that holds what, split at blanks (none when no line does).
+std::vector<std::string> WordsOfLineWith(const std::string& text, const std::string& what) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(what) == std::string::npos) continue;
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+  }
+  return {};
+}
+
 // The 66 lines of each page of a PDF rebuilt from where its words stand (pdftotext -bbox): a
 // word's line from its top at 6 lines an inch, its column from its left edge at 10 characters
 // an inch from the printed page's first column at (left, top) on the paper. Code page 437.
 std::vector<std::vector<std::string>> PdfPageGrid(const fs::path& pdf, double left, double top) {
   const std::string boxes = Poppler("pdftotext", {"-bbox", pdf.string(), "-"});
   std::vector<std::vector<std::string>> pages;
-  const std::regex item(R"re(<page |<word xMin="([0-9.-]+)" yMin="([0-9.-]+)"[^>]*>([^<]*)</word>)re");
-  for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), item);
-       it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
-    if (!m[1].matched) {
+  for (std::size_t at = 0; (at = boxes.find('<', at)) != std::string::npos; ++at) {
+    if (boxes.compare(at, 6, "<page ") == 0) {
       pages.emplace_back(66);
       continue;
     }
+    if (boxes.compare(at, 6, "<word ") != 0) continue;
+    const std::size_t tag_end = boxes.find('>', at);
+    const std::size_t word_end = boxes.find("</word>", tag_end);
+    if (tag_end == std::string::npos || word_end == std::string::npos) {
+      ADD_FAILURE() << "a word box without its end: " << boxes.substr(at, 80);
+      break;
+    }
+    const std::string_view tag(boxes.data() + at, tag_end - at);
     // The glyphs' top stands 2.1 points above the line's top (the font's ascent).
-    const long row = std::lround((std::stod(m[2]) + 2.1 - top) / 12);
-    const long col = std::lround((std::stod(m[1]) - left) / 7.2);
+    const long row = std::lround((std::stod(Attribute(tag, "yMin")) + 2.1 - top) / 12);
+    const long col = std::lround((std::stod(Attribute(tag, "xMin")) - left) / 7.2);
     if (pages.empty() || row < 0 || row >= 66 || col < 0) {
-      ADD_FAILURE() << "a word off the page: " << m[0];
+      ADD_FAILURE() << "a word off the page: " << tag;
       continue;
     }
     std::string& line = pages.back()[row];
-    const std::string word = Utf8ToCp437(Unescaped(m[3]));
+    const std::string word = Utf8ToCp437(Unescaped(boxes.substr(tag_end + 1, word_end - tag_end - 1)));
     if (line.size() < col + word.size()) line.resize(col + word.size(), ' ');
     line.replace(col, word.size(), word);
   }
@@ -156,7 +191,7 @@ std::vector<std::string> KnownJob() {
       "  \xBA CUSTOMERS \xBA        12-22-2026",
       "  \xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC",
       "",
-      "  A100         JOS\x90 M\x9aLLER Y C\x8dA                  1,234.50",
+      "  A100         JOS\x90 M\x9aLLER Y C\x8d" "A                  1,234.50",
       "  B200         FRAN\x80OIS L\x82GER                          -12.00",
       "  \xDA\xC4\xC4\xBF \xB0\xB1\xB2\xDB \xE1 \x9c 1\xF8",
   };
@@ -196,16 +231,17 @@ TEST_F(PdfPrinterTest, AJobGivesItsLinesBackPageForPageInTheEmbeddedFont) {
   const std::vector<std::string> job = KnownJob();
   PrintJob(*Destination(), "customer-listing", job);  // the folder is made when missing
   const fs::path pdf = OnlyPdf();
-  EXPECT_TRUE(std::regex_match(pdf.filename().string(),
-                               std::regex(R"(customer-listing-\d{4}-\d\d-\d\d-\d{6}\.pdf)")))
-      << pdf;
+  EXPECT_TRUE(FitsPattern(pdf.filename().string(), "customer-listing-####-##-##-######.pdf")) << pdf;
 
   ExpectPages(pdf, job);
-  EXPECT_TRUE(std::regex_search(Poppler("pdfinfo", {pdf.string()}), std::regex(R"(\nPages: +2\n)")));
+  EXPECT_EQ(WordsOfLineWith(Poppler("pdfinfo", {pdf.string()}), "Pages:"),
+            (std::vector<std::string>{"Pages:", "2"}));
 
   const std::string fonts = Poppler("pdffonts", {pdf.string()});
-  EXPECT_TRUE(std::regex_search(fonts, std::regex(R"(DejaVuSansMono\s.*\syes\s+yes\s+yes)")))
-      << fonts;
+  // Embedded, subset, with a Unicode map: the three "yes" columns of its line.
+  const std::vector<std::string> font = WordsOfLineWith(fonts, "DejaVuSansMono");
+  const std::vector<std::string> yes_3 = {"yes", "yes", "yes"};
+  EXPECT_NE(std::search(font.begin(), font.end(), yes_3.begin(), yes_3.end()), font.end()) << fonts;
 }
 
 TEST_F(PdfPrinterTest, ThePaperSettingCentresTheSamePage) {
@@ -243,7 +279,9 @@ TEST_F(PdfPrinterTest, JobsInOneSecondGetNamesOfTheirOwnAndNoPartFileStays) {
   ASSERT_EQ(names.size(), 3u);
   std::vector<std::string> texts;
   for (const std::string& name : names) {
-    EXPECT_TRUE(std::regex_match(name, std::regex(R"(charges-report-[-0-9]+\.pdf)"))) << name;
+    // charges-report-, digits and dashes, .pdf
+    const bool named = name.starts_with("charges-report-") && name.ends_with(".pdf") && name.size() > 19;
+    EXPECT_TRUE(named && name.find_first_not_of("-0123456789", 15) == name.size() - 4) << name;
     texts.push_back(PdfPageGrid(dir_ / "out" / name, 21.6, 0).at(0).at(0));
   }
   std::sort(texts.begin(), texts.end());
