@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Batch{"ProcessCharges", "{Enter}15"},
                     Batch{"InterestCharges", "{Enter}13Y{Enter}{Enter}{Enter}"},
                     Batch{"PeriodClose", "{Enter}45Y{Enter}"}),
-    [](const testing::TestParamInfo<Batch>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Batch>& run) { return std::string(run.param.name); });
 
 }  // namespace
 }  // namespace mxv::test

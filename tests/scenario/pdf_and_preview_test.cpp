@@ -233,7 +233,9 @@ TEST(PreviewScenario, TheChargesReportIsShownAndThenDiscardedOrSent) {
     EXPECT_EQ(AnyScreenContains(run, guard), !c.sent);
     EXPECT_EQ(AnyScreenContains(run, "REPORT PRINTED"), c.sent);  // not for a discarded preview
     EXPECT_EQ(run.printed.size() > 0, c.sent);
-    if (c.sent) EXPECT_EQ(std::count(run.printed.begin(), run.printed.end(), '\n'), 2 * 66);
+    if (c.sent) {
+      EXPECT_EQ(std::count(run.printed.begin(), run.printed.end(), '\n'), 2 * 66);
+    }
     // Not printed: the charges stay pending and the flag "N"; printed: posted and then "N" again.
     const FolderTotals after = ReadTotals(folder);
     EXPECT_EQ(after.pending_charges, c.sent ? 0 : 20);
