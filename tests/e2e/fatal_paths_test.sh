@@ -90,10 +90,10 @@ await 13 30 "1. Charges Menu"
 press Escape
 end_program 0
 
-# A file-size limit just above the transaction file's size, as prlimit sets one: charges are
-# saved until the file must grow, and that charge ends the run on the full-disk message, the
+# A file-size limit just above the record store's size, as prlimit sets one: charges are saved
+# until the store must grow, and that charge ends the run on the full-disk message, the
 # terminal given back and the charges saved before it kept.
-limit=$(($(stat -c %s "$data/MXVARTRN.DAT") + 1024))
+limit=$(($(stat -c %s "$data/MXVAR.DB") + 1024))
 printf '#!/bin/sh\nexec prlimit --fsize=%s "%s"\n' "$limit" "$mxvar" >"$work/limited.sh"
 chmod +x "$work/limited.sh"
 unlimited=$mxvar
