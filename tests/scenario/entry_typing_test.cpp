@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "entry_scenario.h"
@@ -23,6 +24,8 @@ const std::string kToReference = kToDate + "{Enter}";
 const std::string kToDescription = kToReference + "{Enter}";
 
 struct Shown {
+  Shown(int at_row, int at_col, std::string shown_text)
+      : row(at_row), col(at_col), text(std::move(shown_text)) {}
   int row, col;
   std::string text;
 };
@@ -49,8 +52,9 @@ TEST_P(EntryTypingScenario, StoresWhatWasMeantOrRefusesItVisibly) {
     seen = seen || Cells(screen, c.shown.row, c.shown.col, static_cast<int>(c.shown.text.size())) ==
                        c.shown.text;
   EXPECT_TRUE(seen) << "never shown: " << c.shown.text;
-  if (!c.message.empty())
+  if (!c.message.empty()) {
     EXPECT_TRUE(AnyScreenContains(run, c.message)) << "no message: " << c.message;
+  }
 
   const std::vector<DumpRow> pending = DumpRows(folder_, "MXVARTRN.DAT");
   if (c.texts.empty() && c.amounts.empty()) {
@@ -121,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"date", "02-29-00"}}, {}},
         TypingCase{"no leap day 2027", "5" + kToDate + "02-29-27{Enter}{Esc}Y{Enter}", {21, 2, "02-29-27"},
                    {}, {}, kBadDay}),
-    [](const testing::TestParamInfo<TypingCase>& info) {
+    [](const testing::TestParamInfo<TypingCase>& typed) {
       std::string name;
-      for (const char* p = info.param.what; *p; ++p)
+      for (const char* p = typed.param.what; *p; ++p)
         if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
       return name;
     });

@@ -181,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                         Fault{"DiskFullFromThenOn", ",persistent", kErrorDiskFull},
                         Fault{"IoErrorOnce", ",eio", kErrorOther},
                         Fault{"IoErrorFromThenOn", ",persistent,eio", kErrorOther})),
-    [](const testing::TestParamInfo<std::tuple<Run, Fault>>& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    [](const testing::TestParamInfo<std::tuple<Run, Fault>>& swept) {
+      return std::string(std::get<0>(swept.param).name) + "_" + std::get<1>(swept.param).name;
     });
 
 }  // namespace

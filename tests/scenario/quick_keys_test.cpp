@@ -216,7 +216,7 @@ TEST(RunTotals, PostingInterestAndCloseSayWhatTheyMovedAsTheFilesShowIt) {
   EXPECT_DOUBLE_EQ(payments, 375);
   EXPECT_EQ(interest_count, 30);
   EXPECT_NEAR(interest, 30 * 0.88, 1e-9);  // 1% of the 87.50 left after each payment
-  for (const std::string& line :
+  for (const char* line :
        {"POSTED 31 CHARGES  TOTAL 1,267.00", "1 FOR NO ACCOUNT ON FILE (7.00)",
         "POSTED 30 PAYMENTS  TOTAL 375.00", "CREATED 30 INTEREST CHARGES  TOTAL 26.40",
         "POSTED 30 CHARGES  TOTAL 26.40", "CLOSED PERIOD: 30 ACCOUNTS AGED",

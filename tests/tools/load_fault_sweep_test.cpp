@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Fault{"DiskFullFromThenOn", true, ENOSPC, kErrorDiskFull},
                     Fault{"IoErrorOnce", false, EIO, kErrorOther},
                     Fault{"IoErrorFromThenOn", true, EIO, kErrorOther}),
-    [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Fault>& run) { return std::string(run.param.name); });
 
 }  // namespace
 }  // namespace mxv

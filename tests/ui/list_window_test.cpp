@@ -35,7 +35,7 @@ class CountingSource : public ListSource {
  private:
   static constexpr int kRows = 40;
   static std::string Row(int i) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "R%03d", i + 1);
     return text;
   }
