@@ -18,7 +18,7 @@ declare -A may=(
   [processing]="platform terminal store print ui records forms shell processing"
   [reports]="platform terminal store print ui records forms shell processing reports"
   [app]="platform terminal store print ui records forms shell processing reports app"
-  [tools]="platform store records screens"
+  [tools]="platform store records shell screens"
   [screens]="platform screens"
 )
 # The folders an include can name (tests' own helpers are under support/).

@@ -121,9 +121,9 @@ std::vector<std::string> BackupsOfKind(const std::string& folder, const std::str
 
 void PruneBackups(const std::string& folder, const std::string& kind, int keep) {
   // Copies a crash cut short, under their hidden names.
-  std::error_code error;
+  std::error_code listing_error;
   for (const fs::directory_entry& entry :
-       fs::directory_iterator(fs::path(folder) / kBackupsFolderName, error))
+       fs::directory_iterator(fs::path(folder) / kBackupsFolderName, listing_error))
     if (entry.path().filename().string().starts_with("." + kind + "-")) {
       std::error_code ignored;
       fs::remove_all(entry.path(), ignored);

@@ -45,7 +45,7 @@ class RecordBatchTest : public ::testing::TestWithParam<test::Engine> {
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordBatchTest,
                          ::testing::Values(test::Engine::kSqlite, test::Engine::kPostgres),
-                         [](const auto& info) { return test::EngineName(info.param); });
+                         [](const auto& engine) { return test::EngineName(engine.param); });
 
 TEST_P(RecordBatchTest, AnEndedBatchIsInEveryFile) {
   AccountCall(kOpBeginTransaction);

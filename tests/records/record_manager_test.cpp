@@ -36,7 +36,7 @@ class RecordManagerTest : public ::testing::TestWithParam<test::Engine> {
 
 INSTANTIATE_TEST_SUITE_P(Engines, RecordManagerTest,
                          ::testing::Values(test::Engine::kSqlite, test::Engine::kPostgres),
-                         [](const auto& info) { return test::EngineName(info.param); });
+                         [](const auto& engine) { return test::EngineName(engine.param); });
 
 std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
 

@@ -128,7 +128,9 @@ TEST(PeriodCloseScenario, AKilledCloseLeavesEveryFileAsBeforeOrClosedOnce) {
     const std::vector<std::string> backups = CloseBackups(folder);
     EXPECT_LE(backups.size(), 1u);
     for (const std::string& name : backups) EXPECT_TRUE(name.starts_with("close-")) << name;
-    if (!untouched) EXPECT_EQ(backups.size(), 1u);
+    if (!untouched) {
+      EXPECT_EQ(backups.size(), 1u);
+    }
     if (killed && untouched) ++interrupted;
     if (killed && untouched && in_batch) ++interrupted_in_batch;
   }

@@ -22,7 +22,7 @@ class PostingMenusOnEngine : public ::testing::TestWithParam<Engine> {
 
 INSTANTIATE_TEST_SUITE_P(Engines, PostingMenusOnEngine,
                          ::testing::Values(Engine::kSqlite, Engine::kPostgres),
-                         [](const auto& info) { return EngineName(info.param); });
+                         [](const auto& engine) { return EngineName(engine.param); });
 
 TEST_P(PostingMenusOnEngine, ProcessChargesAndProcessPaymentsPostFromTheirMenus) {
   DataFolder folder(DataFolder::Start::kEmpty);

@@ -143,8 +143,8 @@ TEST(SharedBooksLostConnection, APostingCutOffByTheServerEndsWithTheReasonAndCha
 INSTANTIATE_TEST_SUITE_P(Runs, SharedBooksCrash,
                          testing::Values(CrashCase{"ProcessCharges", "{Enter}15"},
                                          CrashCase{"PeriodClose", "{Enter}45Y{Enter}Y{Enter}Y{Enter}"}),
-                         [](const testing::TestParamInfo<CrashCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<CrashCase>& crash) {
+                           return std::string(crash.param.name);
                          });
 
 }  // namespace
