@@ -173,13 +173,13 @@ TEST_F(MxvfileTest, CopyToServerMovesTheFoldersBooksWholeOrNotAtAll) {
     std::string line;
     std::getline(dump, line);
     const std::string view = fs::path(names[i]).stem().string() + "_view";
-    const std::vector<std::string> header = Split(line.substr(0, line.size() - 1));
+    const std::vector<std::string> view_columns = Split(line.substr(0, line.size() - 1));
     const auto columns = Select(engine.connection(),
                                 "SELECT string_agg(column_name::text, ',' ORDER BY ordinal_position)"
                                 " FROM information_schema.columns WHERE table_name = lower('" +
                                     view + "') AND table_schema = current_schema()");
     ASSERT_EQ(columns.size(), 1u);
-    EXPECT_EQ(Split(columns[0][0]), header);
+    EXPECT_EQ(Split(columns[0][0]), view_columns);
     const auto rows = Select(engine.connection(), "SELECT * FROM " + view);
     std::size_t row = 0;
     for (; std::getline(dump, line); ++row) {
@@ -188,9 +188,9 @@ TEST_F(MxvfileTest, CopyToServerMovesTheFoldersBooksWholeOrNotAtAll) {
       ASSERT_EQ(values.size(), rows[row].size());
       for (std::size_t c = 0; c < values.size(); ++c) {
         if (StoredRecordLayouts()[i]->fields[c].kind == FieldKind::kAmount)
-          EXPECT_EQ(std::stod(rows[row][c]), std::stod(values[c])) << header[c];
+          EXPECT_EQ(std::stod(rows[row][c]), std::stod(values[c])) << view_columns[c];
         else
-          EXPECT_EQ(rows[row][c], values[c]) << header[c];
+          EXPECT_EQ(rows[row][c], values[c]) << view_columns[c];
       }
     }
     EXPECT_EQ(row, rows.size());
