@@ -84,6 +84,7 @@ void TerminalKeyboard::CheckEnded() const {
 
 void TerminalKeyboard::Gone() {
   gone_ = true;
+  terminal_signals::NoteTerminalGone();
   throw InputEnded();
 }
 

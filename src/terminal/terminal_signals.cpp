@@ -110,6 +110,10 @@ void Uninstall() {
 
 bool Ended() { return ended != 0; }
 
+void NoteTerminalGone() {
+  if (installed) ended = 1;
+}
+
 bool TakeResized() {
   bool was = resized != 0;
   resized = 0;

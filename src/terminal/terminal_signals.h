@@ -19,6 +19,9 @@ void Uninstall();
 
 // True once an ending signal arrived; the next wait for a key ends the run.
 bool Ended();
+// The terminal went away without a signal yet (a read failed): the run ends as for one, and
+// the hang-up that a closing terminal sends after it must not cut the closing path short.
+void NoteTerminalGone();
 // True when the terminal changed size since the last call.
 bool TakeResized();
 // A descriptor that becomes readable when any of the signals arrives (-1 when not installed);
