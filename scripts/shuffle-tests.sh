@@ -5,12 +5,17 @@
 # MXV_SHUFFLE_SEED picks the order (printed, so that a failure can be run again); MXV_JOBS sets
 # how many binaries run at once (default: one per core).
 set -euo pipefail
+server_script="$(cd "$(dirname "$0")/.." && pwd)/tests/postgres/test_server.sh"
 cd "$1"
 seed=${MXV_SHUFFLE_SEED:-2412}
 jobs=${MXV_JOBS:-$(nproc)}
 echo "Shuffled test order: seed $seed (MXV_SHUFFLE_SEED=$seed runs it again)"
 logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+# The tests on the PostgreSQL engine reach a server of their own, as ctest gives them.
+server="/tmp/mxv-pg-shuffle-$$"
+trap 'bash "$server_script" stop "$server" >/dev/null 2>&1; rm -rf "$logs"' EXIT
+bash "$server_script" start "$server"
+export MXV_TEST_POSTGRES=$server
 
 binaries=()
 for b in *_tests; do
@@ -23,7 +28,8 @@ for b in "${binaries[@]}"; do
     wait -n || true
     running=$((running - 1))
   fi
-  { ./"$b" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$b.log" 2>&1; echo $? >"$logs/$b.rc"; } &
+  { rc=0; ./"$b" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$b.log" 2>&1 || rc=$?
+    echo "$rc" >"$logs/$b.rc"; } &
   running=$((running + 1))
 done
 wait
