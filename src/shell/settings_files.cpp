@@ -7,6 +7,7 @@
 #include "platform/key_names.h"
 #include "shell/record_line.h"
 #include "shell/settings_file_io.h"
+#include "store/postgres_engine.h"
 #include "store/record_database.h"
 
 namespace mxv {
@@ -20,6 +21,10 @@ const std::string kCompanyFileName = "MXVARCNM.DAT";
 namespace {
 
 constexpr int kCompanyForm = 1;
+
+// The status flags as this program last read or wrote them: on shared books, what its own
+// changes are told apart from another program's by.
+StatusFlags status_flags_seen;
 constexpr int kCompanyLineCount = 7;
 
 // The status file's fields in file order; nullopt when the contents are missing or short.
@@ -52,6 +57,13 @@ std::optional<CompanyLines> CompanyFromText(const std::optional<std::string>& co
   return read;
 }
 
+// The status file's line, CR LF ended.
+std::string StatusText(const StatusFlags& f) {
+  return QuotedField(f.charges_report_printed) + ',' + QuotedField(f.payments_report_printed) +
+         ',' + QuotedField(f.statements_printed) + ',' + QuotedField(f.period_report_printed) +
+         ',' + NumberField(f.interest_rate) + "\r\n";
+}
+
 void WriteCompanyFile() {
   std::string line;
   for (int i = 1; i <= kCompanyLineCount; ++i) {
@@ -62,6 +74,12 @@ void WriteCompanyFile() {
 }
 
 }  // namespace
+
+void ResetSettingsState() {
+  status_flags = StatusFlags{};
+  status_flags_seen = StatusFlags{};
+  company_lines = CompanyLines{};
+}
 
 std::optional<StatusFlags> ParseStatusFile(const std::string& path) {
   return StatusFromText(ReadWholeFile(path));
@@ -74,19 +92,35 @@ std::optional<CompanyLines> ParseCompanyFile(const std::string& path) {
 void ReadStatusFile() {
   if (std::optional<StatusFlags> flags = StatusFromText(ReadSettingsFile(kStatusFileName))) {
     status_flags = *flags;
+    status_flags_seen = *flags;
     return;
   }
   status_flags = StatusFlags{};
-  WriteStatusFile();
+  ReplaceSettingsFile(kStatusFileName, StatusText(status_flags));
+  status_flags_seen = status_flags;
 }
 
 void WriteStatusFile() {
-  const StatusFlags& f = status_flags;
-  std::string line = QuotedField(f.charges_report_printed) + ',' +
-                     QuotedField(f.payments_report_printed) + ',' +
-                     QuotedField(f.statements_printed) + ',' +
-                     QuotedField(f.period_report_printed) + ',' + NumberField(f.interest_rate);
-  ReplaceSettingsFile(kStatusFileName, line + "\r\n");
+  if (!RecordDatabaseInUse()) {
+    ReplaceSettingsFile(kStatusFileName, StatusText(status_flags));
+    status_flags_seen = status_flags;
+    return;
+  }
+  // On shared books only the flags this program changed go over the line as it stands: a report
+  // printed here must not put back a flag that another program's entry has just cleared.
+  postgres_engine::ChangeSetting(kStatusFileName, [](const std::optional<std::string>& current) {
+    StatusFlags merged = StatusFromText(current).value_or(status_flags);
+    for (std::string StatusFlags::*flag :
+         {&StatusFlags::charges_report_printed, &StatusFlags::payments_report_printed,
+          &StatusFlags::statements_printed, &StatusFlags::period_report_printed}) {
+      if (status_flags.*flag != status_flags_seen.*flag) merged.*flag = status_flags.*flag;
+    }
+    if (status_flags.interest_rate != status_flags_seen.interest_rate)
+      merged.interest_rate = status_flags.interest_rate;
+    status_flags = merged;
+    status_flags_seen = merged;
+    return StatusText(merged);
+  });
 }
 
 bool ReadCompanyFile() {
@@ -98,8 +132,10 @@ bool ReadCompanyFile() {
 
 void RefreshSharedSettings() {
   if (!RecordDatabaseInUse()) return;
-  if (std::optional<StatusFlags> flags = StatusFromText(ReadSettingsFile(kStatusFileName)))
+  if (std::optional<StatusFlags> flags = StatusFromText(ReadSettingsFile(kStatusFileName))) {
     status_flags = *flags;
+    status_flags_seen = *flags;
+  }
   ReadCompanyFile();
 }
 

@@ -25,6 +25,8 @@ extern const std::string kCompanyFileName;  // "MXVARCNM.DAT"
 extern StatusFlags status_flags;
 extern CompanyLines company_lines;
 
+// Puts the status flags and company lines back to a fresh process's.
+void ResetSettingsState();
 // The status file at path read as ReadStatusFile reads it; nullopt when it is missing, short or
 // unreadable.
 std::optional<StatusFlags> ParseStatusFile(const std::string& path);

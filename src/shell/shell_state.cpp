@@ -13,8 +13,7 @@ void ResetShellState() {
   CloseRecordFiles();
   ResetFormsState();
   today.clear();
-  status_flags = StatusFlags{};
-  company_lines = CompanyLines{};
+  ResetSettingsState();
   fatal_message.clear();
   fatal_cause.clear();
   came_from_main_menu = 0;

@@ -429,6 +429,38 @@ void WriteSetting(const std::string& name, std::string_view contents) {
   if (!Succeeded(result.get())) Fail("writing " + name, result.get());
 }
 
+void ChangeSetting(const std::string& name,
+                   const std::function<std::string(const std::optional<std::string>&)>& change) {
+  Connect();
+  const std::string what = "writing " + name;
+  // Inside a batch the change commits with it.
+  const bool own_transaction = engine.batch != Batch::kRunning;
+  if (own_transaction) {
+    ExecOrFail(SettingsSchema(), what);
+    ExecOrFail("BEGIN", what);
+  }
+  Params key;
+  key.Bytes(name);
+  // A row to lock first: two programs' changes then follow one another, the first one too.
+  Result made = ExecParams(
+      "INSERT INTO mxv_setting (name, contents) VALUES ($1::text, ''::bytea)"
+      " ON CONFLICT (name) DO NOTHING RETURNING 1",
+      key);
+  if (!Succeeded(made.get())) Fail(what, made.get());
+  std::optional<std::string> current;
+  if (PQntuples(made.get()) == 0) {
+    Result read = ExecParams("SELECT contents FROM mxv_setting WHERE name = $1::text FOR UPDATE", key);
+    if (!Succeeded(read.get()) || PQntuples(read.get()) != 1) Fail(what, read.get());
+    current.emplace(PQgetvalue(read.get(), 0, 0), PQgetlength(read.get(), 0, 0));
+  }
+  const std::string contents = change(current);
+  Params row;
+  row.Bytes(name).Bytes(contents);
+  Result written = ExecParams("UPDATE mxv_setting SET contents = $2::bytea WHERE name = $1::text", row);
+  if (!Succeeded(written.get())) Fail(what, written.get());
+  if (own_transaction) ExecOrFail("COMMIT", what);
+}
+
 namespace {
 
 // Within a transaction that has made the catalogue: makes the empty table of the record file

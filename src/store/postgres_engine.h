@@ -3,6 +3,7 @@
 // of one database (or of the schema the connection string's search_path names), shared by every
 // program pointed at it. The same operations as the SQLite engine, with the same contracts (see
 // record_engine.h); record_engine.cpp hands them here when a database is chosen.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ const std::string& ChosenDatabase();
 std::optional<std::string> ReadSetting(const std::string& name);
 // Replaces the setting at once, for every program.
 void WriteSetting(const std::string& name, std::string_view contents);
+// Changes the setting: change gets its contents as they stand (nullopt when there are none) and
+// gives the new ones; no other program's change comes between the read and the write.
+void ChangeSetting(const std::string& name,
+                   const std::function<std::string(const std::optional<std::string>&)>& change);
 
 // One record file to copy into the database: its name, kind and records in file order.
 struct RecordFileCopy {

@@ -1,6 +1,7 @@
 // Several programs on one PostgreSQL database: a second posting while one runs is refused and
 // changes nothing; a save over a record another program changed since it was read is refused;
-// payments entered while a posting runs are posted by it exactly once or left pending.
+// payments entered while a posting runs are posted by it exactly once or left pending; a report
+// flag set by one program leaves the flags another program changed meanwhile.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -18,6 +19,7 @@
 #include "records/record_manager.h"
 #include "shell/record_files.h"
 #include "shell/settings_file_io.h"
+#include "shell/settings_files.h"
 #include "support/scenario.h"
 #include "support/test_database.h"
 
@@ -103,6 +105,23 @@ TEST_F(SharedBooks, AnUpdateOrDeleteOfARecordChangedSinceItWasReadIsRefused) {
   EXPECT_EQ(record_status, 0);
   CloseRecordFiles();
   EXPECT_EQ(ReadTotals(folder).aged, 35);
+}
+
+TEST_F(SharedBooks, AFlagSetByOneProgramLeavesTheFlagsAnotherProgramChangedMeanwhile) {
+  FillFolder(folder, {}, {}, StatusLine("Y", "N"));
+  CurrentDirectory in_folder(folder.path());
+  ReadStatusFile();
+  // Another clerk enters a charge: the charges report is to be printed again.
+  ReplaceSettingsFile(kStatusFileName, StatusLine("N", "N"));
+  // This program then prints the payments report.
+  status_flags.payments_report_printed = "Y";
+  WriteStatusFile();
+  EXPECT_EQ(ReadSettingsFile(kStatusFileName), StatusLine("N", "Y"));
+  EXPECT_EQ(status_flags.charges_report_printed, "N");
+  // A flag set back to what the other program left is still written.
+  status_flags.payments_report_printed = "N";
+  WriteStatusFile();
+  EXPECT_EQ(ReadSettingsFile(kStatusFileName), StatusLine("N", "N"));
 }
 
 TEST_F(SharedBooks, PaymentsEnteredWhilePostingRunsArePostedOnceOrStillPending) {
