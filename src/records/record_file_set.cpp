@@ -48,6 +48,12 @@ std::vector<ViewColumn> ViewColumnsOf(const RecordLayout& layout) {
   return columns;
 }
 
+void CreateMissingRecordViews() {
+  if (!RecordDatabaseInUse()) return;
+  for (const RecordLayout* layout : StoredRecordLayouts())
+    postgres_engine::CreateRecordView(layout->file_name, ViewColumnsOf(*layout));
+}
+
 bool CreateRecordFiles(const std::string& folder, std::vector<std::string>& made) {
   for (const RecordLayout* layout : StoredRecordLayouts()) {
     const std::string path = PathIn(folder, layout->file_name);

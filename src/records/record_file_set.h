@@ -20,6 +20,9 @@ RecordFilesPresent FindRecordFiles(const std::string& folder);
 // The columns of a record file's read-only view on a database server: its fields but the
 // reserved bytes (which the layout leaves out), named as in the layout.
 std::vector<ViewColumn> ViewColumnsOf(const RecordLayout& layout);
+// On a database server, makes the views of the record files that lack one: books made before
+// the views were, a history the program made. Failures raise IoFailure.
+void CreateMissingRecordViews();
 // Creates the four record files, empty, in the folder, in opening order, adding each one's path to
 // made; false when one exists already or the folder cannot take them (those made before stay).
 // Raises IoFailure when one

@@ -91,6 +91,7 @@ void OpenRecordFiles() {
     if (status != 0) EndForMissingFile(file);
     file.is_open = true;
   }
+  CreateMissingRecordViews();
 }
 
 void CloseRecordFiles() {

@@ -9,8 +9,9 @@ namespace mxv {
 // (throws ProgramEnd). A folder holding some or all of them is left to OpenRecordFiles.
 void OfferToCreateRecordFiles();
 
-// Opens the account, transaction and period files in that order; a file that does not open
-// shows "<NAME> FILE NOT FOUND!" and ends the program (throws ProgramEnd).
+// Opens the account, transaction, period and history files in that order (the history made
+// when missing); a file that does not open shows "<NAME> FILE NOT FOUND!" and ends the program
+// (throws ProgramEnd). On a database server, then makes the views the books lack.
 void OpenRecordFiles();
 // Closes the files that are open (an unfinished batch ends uncommitted) and stops the record
 // manager; does nothing when none is open.

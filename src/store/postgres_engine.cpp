@@ -503,10 +503,25 @@ bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
 
 void CreateRecordView(const std::string& file_name, const std::vector<ViewColumn>& columns) {
   Connect();
-  ExecOrFail("BEGIN", "creating the view of " + file_name);
-  ExecOrFail(ViewFunctionsSchema(), "creating the view of " + file_name);
-  ExecOrFail(ViewSchema(TableIdentifier(file_name), columns), "creating the view of " + file_name);
-  ExecOrFail("COMMIT", "creating the view of " + file_name);
+  const std::string what = "creating the view of " + file_name;
+  const std::string identifier = TableIdentifier(file_name);
+  const std::string view_name = identifier + "_view";
+  Params view;
+  view.Bytes(view_name);
+  const auto missing = [&] {
+    Result found = ExecParams("SELECT 1 WHERE to_regclass($1::text) IS NULL", view);
+    if (!Succeeded(found.get())) Fail(what, found.get());
+    return PQntuples(found.get()) == 1;
+  };
+  // Looked at first without the lock: every program that opens the books asks.
+  if (!missing()) return;
+  ExecOrFail("BEGIN", what);
+  ExecOrFail("SELECT pg_advisory_xact_lock(hashtext('mxv views ' || current_schema()))", what);
+  if (missing()) {
+    ExecOrFail(ViewFunctionsSchema(), what);
+    ExecOrFail(ViewSchema(identifier, columns), what);
+  }
+  ExecOrFail("COMMIT", what);
 }
 
 std::vector<std::string> CopyIntoDatabase(const std::vector<RecordFileCopy>& files,

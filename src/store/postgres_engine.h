@@ -41,8 +41,8 @@ struct SettingCopy {
   std::string name;
   std::string contents;
 };
-// Makes (or replaces) the read-only view of the record file file_name, one typed column per field
-// named. Failures of the server raise IoFailure.
+// Makes the read-only view of the record file file_name, one typed column per field named,
+// unless the database has it already; one program at a time. Failures raise IoFailure.
 void CreateRecordView(const std::string& file_name, const std::vector<ViewColumn>& columns);
 // Makes the record files, with their records and views, and the settings in one transaction, with
 // nothing else open. Returns the names of the files the database holds already, having then

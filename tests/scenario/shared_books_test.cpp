@@ -1,7 +1,8 @@
 // Several programs on one PostgreSQL database: a second posting while one runs is refused and
 // changes nothing; a save over a record another program changed since it was read is refused;
 // payments entered while a posting runs are posted by it exactly once or left pending; a report
-// flag set by one program leaves the flags another program changed meanwhile.
+// flag set by one program leaves the flags another program changed meanwhile; books made before
+// the views were get them from the first program that opens them.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -32,7 +33,7 @@ const std::string kBusy = "ANOTHER USER IS POSTING OR CLOSING - TRY LATER";
 bool RunAsAnotherProgram(const std::string& connection, const std::string& sql) {
   PGconn* conn = PQconnectdb(connection.c_str());
   PGresult* result = PQexec(conn, sql.c_str());
-  const bool ran = PQresultStatus(result) == PGRES_COMMAND_OK;
+  const bool ran = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
   PQclear(result);
   PQfinish(conn);
   return ran;
@@ -122,6 +123,22 @@ TEST_F(SharedBooks, AFlagSetByOneProgramLeavesTheFlagsAnotherProgramChangedMeanw
   status_flags.payments_report_printed = "N";
   WriteStatusFile();
   EXPECT_EQ(ReadSettingsFile(kStatusFileName), StatusLine("N", "N"));
+}
+
+TEST_F(SharedBooks, BooksWithoutViewsGetThemWhenAProgramOpensThem) {
+  FillFolder(folder, {AgedAccount("A100", 0, 0, 10)}, {}, StatusLine("Y", "Y"));
+  const std::string named = "SELECT account_no, name FROM mxvaract_view";
+  ASSERT_TRUE(RunAsAnotherProgram(engine.connection(), named));
+  ASSERT_TRUE(RunAsAnotherProgram(engine.connection(),
+                                  "DROP VIEW mxvaract_view, mxvartrn_view, mxvarprd_view, mxvarhst_view"));
+  ASSERT_FALSE(RunAsAnotherProgram(engine.connection(), named));
+
+  RunResult run = RunProgram(folder, "{Enter}{Esc}");
+  EXPECT_EQ(run.exit_status, 0) << run.error_output;
+  EXPECT_TRUE(RunAsAnotherProgram(engine.connection(), named));
+  EXPECT_TRUE(RunAsAnotherProgram(engine.connection(), "SELECT account_no, amount FROM mxvartrn_view"));
+  EXPECT_TRUE(RunAsAnotherProgram(engine.connection(), "SELECT account_no, amount FROM mxvarprd_view"));
+  EXPECT_TRUE(RunAsAnotherProgram(engine.connection(), "SELECT close_date FROM mxvarhst_view"));
 }
 
 TEST_F(SharedBooks, PaymentsEnteredWhilePostingRunsArePostedOnceOrStillPending) {
