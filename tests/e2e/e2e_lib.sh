@@ -1,7 +1,11 @@
 # Helpers of the end-to-end tests: the real mxvar in a private tmux server at 80 x 25, in a data
 # folder made as the README makes it, driven only by keystrokes; the record files read back with
 # mxvfile dump and the printed pages compared with hand-written expected files.
-#   e2e_setup NAME MXVAR MXVFILE   then   start_program, await ..., press/typein ..., end_program
+#   e2e_setup NAME MXVAR MXVFILE [ENGINE]   then   start_program, await ..., press/typein ...,
+#   end_program
+# ENGINE is sqlite (the store in the data folder, the default) or postgres: the books in a fresh
+# schema on the tests' own PostgreSQL server (MXV_TEST_POSTGRES, its socket folder, as ctest sets
+# it), for the program and mxvfile alike.
 # A wait that runs out ends the test at once: the keys that would follow would land elsewhere.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../terminal/tmux_lib.sh"
@@ -23,6 +27,7 @@ e2e_setup() {
   session=""
   # As the README's run command does: make the folder, mxvfile init it when it has no records.
   mkdir -p "$data"
+  use_engine "${4:-sqlite}"
   [ -e "$data/MXVAR.DB" ] || [ -e "$data/MXVARACT.DAT" ] || "$mxvfile" init "$data" >/dev/null
   # Runs mxvar in the data folder, noting the terminal modes before and after, its process id,
   # its standard error and its exit status in the run's own folder.
@@ -37,6 +42,35 @@ echo $? >"$state/rc.tmp" && mv "$state/rc.tmp" "$state/rc"
 stty -g >"$state/after"
 exec sleep 600
 EOF
+}
+
+# Points MXV_DATABASE (inherited by mxvfile and, through the tmux server, by the program) at the
+# books of the engine.
+use_engine() {
+  case $1 in
+    sqlite) unset MXV_DATABASE ;;
+    postgres)
+      [[ -n "${MXV_TEST_POSTGRES:-}" ]] || { echo "MXV_TEST_POSTGRES is not set: ctest starts the tests' server"; exit 1; }
+      local server="host=$MXV_TEST_POSTGRES dbname=postgres user=mxv" schema="e2e_$$"
+      psql -XAtq -v ON_ERROR_STOP=1 -d "$server" -c "CREATE SCHEMA $schema" || exit 1
+      export MXV_DATABASE="$server options='-c search_path=$schema'"
+      ;;
+    *) echo "unknown record engine $1 (sqlite or postgres)"; exit 64 ;;
+  esac
+}
+# setting_bytes NAME: the contents of the settings file NAME (MXVARSTA.DAT, MXVARCNM.DAT), from
+# the data folder or, on the server, from its settings table; nothing when it is missing.
+setting_bytes() {
+  if [[ -z "${MXV_DATABASE:-}" ]]; then
+    cat "$data/$1" 2>/dev/null || true
+    return
+  fi
+  local encoded
+  encoded=$(psql -XAtq -d "$MXV_DATABASE" -v name="$1" 2>/dev/null <<'EOF'
+SELECT encode(contents, 'base64') FROM mxv_setting WHERE name = :'name'
+EOF
+  ) || true
+  printf '%s' "$encoded" | base64 -d
 }
 
 die() {
@@ -119,13 +153,13 @@ check_dump() {
     echo "ok: $1 is $2"
   fi
 }
-# check_status_file LINE: MXVARSTA.DAT holds LINE and CR LF (polled: a report writes its flag
-# just after its print job ends).
+# check_status_file LINE: the status flags MXVARSTA.DAT hold LINE and CR LF (polled: a report
+# writes its flag just after its print job ends).
 check_status_file() {
   local want actual=""
   want=$(printf '%s\r\n' "$1" | od -An -c | tr -s ' \n' ' ')
   for _ in $(seq "$wait_tries"); do
-    actual=$(od -An -c "$data/MXVARSTA.DAT" | tr -s ' \n' ' ')
+    actual=$(setting_bytes MXVARSTA.DAT | od -An -c | tr -s ' \n' ' ')
     [[ "$actual" == "$want" ]] && break
     sleep 0.1
   done

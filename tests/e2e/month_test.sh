@@ -5,10 +5,11 @@
 # posted; interest charges at 0.015, posted; every period report, labels and statements; the
 # period closed. After each sitting the record files are read back with mxvfile dump and every
 # printout is compared with its hand-written page file (expected/month/).
-#   month_test.sh MXVAR MXVFILE        (exits 77, skipped, without tmux)
+#   month_test.sh MXVAR MXVFILE [postgres]   (exits 77, skipped, without tmux)
+# With postgres the same month runs on the tests' PostgreSQL server, against the same files.
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
-e2e_setup month "$1" "$2"
+e2e_setup month "$1" "$2" "${3:-sqlite}"
 
 # --- the screens this run waits at ---------------------------------------------------------
 
@@ -102,7 +103,7 @@ typein "THANK YOU FOR YOUR BUSINESS"
 press F10
 await 3 31 "[ ACME SUPPLY CO ]"
 stand_up
-check "MXVARCNM.DAT" "$(tr -d '\r' <"$data/MXVARCNM.DAT")" \
+check "MXVARCNM.DAT" "$(setting_bytes MXVARCNM.DAT | tr -d '\r')" \
   '"ACME SUPPLY CO","123 MAIN STREET","SPRINGFIELD, IL 62701","ACCOUNTS DEPARTMENT","(217)555-0100","TERMS: NET 30 DAYS","THANK YOU FOR YOUR BUSINESS"'
 check_status_file '"N","N","N","N",.01'
 
@@ -355,5 +356,14 @@ check_dump MXVARPRD.DAT empty_period.csv
 # The next period's report and statements are still to be printed.
 check_status_file '"N","Y","N","N",.015'
 no_print_left
+# The close first backs up the folder's store. On the server the database keeps its own
+# backups, any number of programs may work at once (no folder lock), and neither the store nor
+# the settings are files of the folder.
+if [[ -z "${MXV_DATABASE:-}" ]]; then
+  check "one close backup" "$(find "$data/backups" -maxdepth 1 -name 'close-*' | wc -l)" "1"
+else
+  check "no backups, lock, store or settings files in the folder" \
+    "$(cd "$data" && ls -d backups MXVAR.* MXVARSTA.DAT MXVARCNM.DAT 2>/dev/null || true)" ""
+fi
 
 tmux_lib_finish

@@ -2,11 +2,12 @@
 # The real mxvar on a data folder that starts from a CSV of 1,000 customers loaded with
 # mxvfile load: the customer listing (112 pages, the count line) and the statements (one page
 # for each of the 900 customers with activity; no letterhead, company line 3 being empty).
-#   thousand_test.sh MXVAR MXVFILE        (exits 77, skipped, without tmux)
+#   thousand_test.sh MXVAR MXVFILE [postgres]   (exits 77, skipped, without tmux)
+# With postgres the books are on the tests' PostgreSQL server, whose reads walk them in blocks.
 set -euo pipefail
 wait_tries=1800  # a thousand accounts print for a while on a sanitizer build
 source "$(dirname "$0")/e2e_lib.sh"
-e2e_setup thousand "$1" "$2"
+e2e_setup thousand "$1" "$2" "${3:-sqlite}"
 
 # Customer i: number C0001..C1000; every tenth has nothing owing; every seventh no label, every
 # fifth no interest; 30 days i + 0.50, 60 days (i mod 3) x 10, 90 days 5 when i is divisible by 4.
