@@ -1,6 +1,7 @@
 // Two months of business through the whole program, each posted and closed: the history keeps
-// both months' records with their close dates, each close left a backup, and restoring the
-// first backup brings the folder back as it was before the first close.
+// both months' records with their close dates, on either record engine; in the folder's own
+// store each close left a backup, and restoring the first backup brings the folder back as it
+// was before the first close.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "posting_folder.h"
 #include "support/scenario.h"
+#include "support/test_database.h"
 
 namespace mxv::test {
 namespace {
@@ -31,7 +33,8 @@ const std::vector<std::string> kFiles = {"MXVARACT.DAT", "MXVARTRN.DAT", "MXVARP
 std::map<std::string, std::string> Snapshot(const DataFolder& folder) {
   std::map<std::string, std::string> files;
   for (const std::string& name : kFiles) files[name] = DumpRecordFile(folder, name);
-  for (const char* name : {"MXVARSTA.DAT", "MXVARCNM.DAT"}) files[name] = *folder.Read(name);
+  for (const char* name : {"MXVARSTA.DAT", "MXVARCNM.DAT"})
+    files[name] = ReadSettings(folder, name).value_or("<missing>");
   return files;
 }
 
@@ -64,7 +67,17 @@ void RunOn(const DataFolder& folder, const std::string& keys, const std::string&
   ASSERT_EQ(run.exit_status, 0) << run.error_output << run.FinalScreen();
 }
 
-TEST(CloseHistory, TwoMonthsClosedKeepTheirHistoryAndTheFirstBackupRestoresTheFolder) {
+// Closes on each record engine.
+class CloseHistoryOnEngine : public ::testing::TestWithParam<Engine> {
+ protected:
+  EngineChoice engine{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, CloseHistoryOnEngine,
+                         ::testing::Values(Engine::kSqlite, Engine::kPostgres),
+                         [](const auto& engine) { return EngineName(engine.param); });
+
+TEST_P(CloseHistoryOnEngine, TwoMonthsClosedKeepTheirHistoryAndTheFirstBackupRestoresTheFolder) {
   DataFolder folder(DataFolder::Start::kEmpty);
   FillFolder(folder, {AgedAccount("A100", 0, 0, 50), AgedAccount("B200", 0, 10, 0)}, {},
              StatusLine("Y", "Y"));
@@ -73,7 +86,7 @@ TEST(CloseHistory, TwoMonthsClosedKeepTheirHistoryAndTheFirstBackupRestoresTheFo
   const std::map<std::string, std::string> before_first_close = Snapshot(folder);
   RunOn(folder, kClose, "01-31-2027");
 
-  folder.Write("MXVARSTA.DAT", StatusLine("Y", "Y"));
+  WriteSettings(folder, "MXVARSTA.DAT", StatusLine("Y", "Y"));
   LoadPending(folder, "02-12-27", "FEB");
   RunOn(folder, kPostBoth, "02-28-2027");
   RunOn(folder, kClose, "02-28-2027");
@@ -95,6 +108,11 @@ TEST(CloseHistory, TwoMonthsClosedKeepTheirHistoryAndTheFirstBackupRestoresTheFo
   EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 7) << all;
   EXPECT_EQ(DumpRecordFile(folder, "MXVARHST.DAT"), all);
 
+  // A database server keeps its own backups: the close makes none in the folder.
+  if (GetParam() == Engine::kPostgres) {
+    EXPECT_FALSE(folder.Exists("backups"));
+    return;
+  }
   const std::vector<fs::path> backups = Backups(folder);
   ASSERT_EQ(backups.size(), 2u);
   for (const fs::path& backup : backups)

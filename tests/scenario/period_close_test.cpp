@@ -15,6 +15,7 @@
 #include "records/account_file.h"
 #include "records/transaction_file.h"
 #include "support/scenario.h"
+#include "support/test_database.h"
 
 namespace mxv::test {
 namespace {
@@ -66,7 +67,17 @@ std::vector<std::string> CloseBackups(const DataFolder& folder) {
   return names;
 }
 
-TEST(PeriodCloseScenario, ResetPeriodEmptiesThePeriodAndAgesEveryAccountOnce) {
+// The close on each record engine.
+class PeriodCloseOnEngine : public ::testing::TestWithParam<Engine> {
+ protected:
+  EngineChoice engine{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Engines, PeriodCloseOnEngine,
+                         ::testing::Values(Engine::kSqlite, Engine::kPostgres),
+                         [](const auto& engine) { return EngineName(engine.param); });
+
+TEST_P(PeriodCloseOnEngine, ResetPeriodEmptiesThePeriodAndAgesEveryAccountOnce) {
   DataFolder folder(DataFolder::Start::kEmpty);
   FillPeriod(folder, 30, 200, kAllPrinted);
   // Both flags "Y": only the last question; the total; then the menu again, Main Menu, Exit.
@@ -77,7 +88,9 @@ TEST(PeriodCloseScenario, ResetPeriodEmptiesThePeriodAndAgesEveryAccountOnce) {
   FolderTotals after = ReadTotals(folder);
   EXPECT_TRUE(ClosedOnce(after, 30, 200));
   EXPECT_EQ(after.pending_charges, 1);  // pending work goes on into the next period
-  EXPECT_EQ(folder.Read("MXVARSTA.DAT"), "\"Y\",\"Y\",\"N\",\"N\",.01\r\n");
+  EXPECT_EQ(ReadSettings(folder, "MXVARSTA.DAT"), "\"Y\",\"Y\",\"N\",\"N\",.01\r\n");
+  // The embedded store is backed up first; a database server keeps its own backups.
+  EXPECT_EQ(CloseBackups(folder).size(), GetParam() == Engine::kSqlite ? 1u : 0u);
 }
 
 // How a close run is stopped: once the journal holds so many bytes, or by the program itself

@@ -57,6 +57,16 @@ void FillFolder(const DataFolder& folder, const std::vector<AccountValues>& acco
   ReplaceSettingsFile("MXVARCNM.DAT", kCompanyFile);
 }
 
+std::optional<std::string> ReadSettings(const DataFolder& folder, const std::string& name) {
+  CurrentDirectory in_folder(folder.path());
+  return ReadSettingsFile(name);
+}
+
+void WriteSettings(const DataFolder& folder, const std::string& name, const std::string& contents) {
+  CurrentDirectory in_folder(folder.path());
+  ReplaceSettingsFile(name, contents);
+}
+
 FolderTotals ReadTotals(const DataFolder& folder) {
   CurrentDirectory in_folder(folder.path());
   OpenRecordFiles();

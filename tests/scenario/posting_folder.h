@@ -2,6 +2,7 @@
 // Data folders for whole-program runs of the posting and interest runs: record files filled
 // in-process through the record store (thousands of records in one batch load in a moment),
 // the settings files written, and the files' totals read back after the program is gone.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ std::string StatusLine(const std::string& charges_printed, const std::string& pa
 void FillFolder(const DataFolder& folder, const std::vector<AccountValues>& accounts,
                 const std::vector<TransactionValues>& pending, const std::string& status_line,
                 const std::vector<TransactionValues>& posted = {});
+
+// The settings file name (MXVARSTA.DAT, MXVARCNM.DAT) as the program reads it: from the folder,
+// or from the database when one is in use; nullopt when it is missing.
+std::optional<std::string> ReadSettings(const DataFolder& folder, const std::string& name);
+// Replaces the settings file name where the program reads it.
+void WriteSettings(const DataFolder& folder, const std::string& name, const std::string& contents);
 
 // What the folder's record files hold, summed.
 struct FolderTotals {

@@ -45,7 +45,7 @@ TEST_P(PostingMenusOnEngine, ProcessChargesAndProcessPaymentsPostFromTheirMenus)
   EXPECT_EQ(after.pending_charges + after.pending_payments, 0);
 }
 
-TEST(PostingMenus, AfterInterestChargesProcessChargesAsksForTheReport) {
+TEST_P(PostingMenusOnEngine, AfterInterestChargesProcessChargesAsksForTheReport) {
   DataFolder folder(DataFolder::Start::kEmpty);
   FillFolder(folder, {AgedAccount("A250", 0, 0, 250)}, {}, StatusLine("Y", "Y"));
 
@@ -55,7 +55,7 @@ TEST(PostingMenus, AfterInterestChargesProcessChargesAsksForTheReport) {
 
   EXPECT_EQ(run.exit_status, 0) << run.error_output;
   EXPECT_TRUE(AnyScreenContains(run, kGuardQuestion));
-  EXPECT_EQ(folder.Read("MXVARSTA.DAT"), StatusLine("N", "Y"));
+  EXPECT_EQ(ReadSettings(folder, "MXVARSTA.DAT"), StatusLine("N", "Y"));
   const FolderTotals after = ReadTotals(folder);
   EXPECT_EQ(after.pending_charges, 1);
   EXPECT_EQ(after.pending_charge_total, 2.50);
@@ -115,7 +115,7 @@ TEST(PostingMenus, AFailingDiskDuringInterestChargesCreatesNone) {
   EXPECT_EQ(after.accounts, before.accounts);
   EXPECT_EQ(after.aged, before.aged);
   // The flag was written before the commit failed: it errs on the side of asking again.
-  EXPECT_EQ(folder.Read("MXVARSTA.DAT"), StatusLine("N", "Y"));
+  EXPECT_EQ(ReadSettings(folder, "MXVARSTA.DAT"), StatusLine("N", "Y"));
 }
 
 }  // namespace
