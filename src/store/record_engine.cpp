@@ -198,6 +198,24 @@ std::string KeyText(const RecordKey& key) {
                                        std::to_string(place.sequence)));
 }
 
+// The first record of the file whose bytes do not fit its place, as a walk would find it;
+// nullopt when there is none.
+std::optional<RecordPlace> FirstDamagedRecord(const AttachedFile& file) {
+  Statement find = Prepare(engine.db, "SELECT key, sequence FROM " + file.table +
+                                          " WHERE length(key) != ?1 OR length(record) != ?2 OR"
+                                          " substr(record, 1, ?1) != key ORDER BY key, sequence");
+  if (!find) Fail(nullptr, "reading " + file.path);
+  sqlite3_bind_int(find.get(), 1, kRecordKeyLength);
+  sqlite3_bind_int(find.get(), 2, file.kind.record_length);
+  if (sqlite3_step(find.get()) != SQLITE_ROW) return std::nullopt;
+  RecordPlace damaged;
+  const auto* key = static_cast<const char*>(sqlite3_column_blob(find.get(), 0));
+  const int key_length = sqlite3_column_bytes(find.get(), 0);
+  if (key != nullptr) std::memcpy(damaged.key.data(), key, std::min(key_length, kRecordKeyLength));
+  damaged.sequence = sqlite3_column_int64(find.get(), 1);
+  return damaged;
+}
+
 // A write of a batch that finds no record where the walk stands: the batch cannot go on.
 RecordOutcome MissingWithinBatch(const AttachedFile& file, const char* what) {
   if (engine.batch != Batch::kRunning) return RecordOutcome::kNotFound;
@@ -721,7 +739,17 @@ RecordOutcome AppendRecordsTo(RecordFileHandle from, RecordFileHandle to,
     sqlite3_reset(append.get());
     return RecordOutcome::kDuplicateKey;
   }
-  if (rc != SQLITE_DONE) Fail(append.get(), "moving " + source->path + " into " + target->path);
+  if (rc != SQLITE_DONE) {
+    const std::string what = "moving " + source->path + " into " + target->path;
+    // The target's checks refuse a damaged record: named as a walk names it.
+    if (rc == SQLITE_CONSTRAINT_CHECK) {
+      IoFailure refused(ErrorNumberOfConnection(engine.db), what + ": " + sqlite3_errmsg(engine.db));
+      sqlite3_reset(append.get());
+      if (std::optional<RecordPlace> damaged = FirstDamagedRecord(*source)) FailOnDamage(*source, *damaged);
+      FailBatch(refused);
+    }
+    Fail(append.get(), what);
+  }
   if (target->kind.duplicates) target->next_sequence = base + source->next_sequence;
   return RecordOutcome::kDone;
 }

@@ -1,7 +1,8 @@
 // A record whose first bytes no longer match the key it is filed under (one byte changed by a
 // failing disk or another tool) stops posting and the period close with the error handler,
 // the batch undone; `mxvfile dump` names it instead of printing it. The close moves the period
-// records into the history in one statement, where the store's own check refuses one.
+// records into the history in one statement: the store's own check refuses a damaged one, and
+// the run names it as a walk would.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +31,7 @@ constexpr const char* kProcessPayments = "{Enter}24 56";
 constexpr const char* kClosePeriod = "{Enter}45Y{Enter} 86";
 
 constexpr const char* kWalkReason = "a damaged record, filed under \"A102";
-constexpr const char* kMoveReason = "into MXVARHST.DAT: CHECK constraint failed";
+constexpr const char* kMoveReason = "MXVARPRD.DAT: a damaged record, filed under \"A102";
 
 const DamageCase kCases[] = {
     {"pending charge, sorting earlier", "MXVARTRN.DAT", 0, ' ', kProcessCharges, kWalkReason},
