@@ -77,7 +77,7 @@ Phase Measure(const std::function<void()>& run) {
 }
 
 void Print(const char* what, const Phase& phase, double records) {
-  std::printf("%-22s %8.2f s %12.0f records/s   peak %8ld KiB\n", what, phase.seconds,
+  std::printf("%-22s %8.3f s %12.0f records/s   peak %8ld KiB\n", what, phase.seconds,
               records / phase.seconds, phase.peak_kib);
 }
 

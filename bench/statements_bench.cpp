@@ -3,6 +3,7 @@
 // MXV_PRINTER setting names. Prints records per second of each run and the peak memory.
 //   statements_bench [ACCOUNTS] [PERIOD_RECORDS] [DESTINATION]
 //   (e.g. 100000 1000000 file:/tmp/out.txt, or 'pipe:dd of=/dev/null status=none')
+// With MXV_DATABASE set the files are tables of that PostgreSQL database, which must hold none.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "reports/statements.h"
 #include "shell/settings_files.h"
 #include "shell/start_up.h"
+#include "store/record_database.h"
 
 namespace {
 
@@ -83,6 +85,7 @@ int main(int argc, char** argv) {
   const char* destination = argc > 3 ? argv[3] : nullptr;
   if (accounts <= 0 || period_records < 0)
     Die("usage: statements_bench [ACCOUNTS] [PERIOD_RECORDS] [DESTINATION]");
+  mxv::UseRecordDatabaseOfEnvironment();
   mxv::bench::ScratchFolder folder;
   mxv::bench::CreateAndOpenRecordFiles();
 
@@ -111,11 +114,11 @@ int main(int argc, char** argv) {
 
   const double records = static_cast<double>(accounts + period_records);
   std::printf("%ld accounts, %ld period records\n", accounts, period_records);
-  std::printf("fill (one batch)    %8.2f s %12.0f records/s\n", fill_seconds,
+  std::printf("fill (one batch)    %8.3f s %12.0f records/s\n", fill_seconds,
               records / fill_seconds);
-  std::printf("statements          %8.2f s %12.0f records/s %12ld lines\n", statements_seconds,
+  std::printf("statements          %8.3f s %12.0f records/s %12ld lines\n", statements_seconds,
               records / statements_seconds, statement_lines);
-  std::printf("period report       %8.2f s %12.0f records/s %12ld lines\n", period_seconds,
+  std::printf("period report       %8.3f s %12.0f records/s %12ld lines\n", period_seconds,
               static_cast<double>(period_records) / period_seconds,
               printer.lines - statement_lines);
   std::printf("peak memory         %8ld KiB\n", mxv::bench::PeakKiB());

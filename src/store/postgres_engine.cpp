@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/io_failure.h"
+#include "store/binary_array.h"
 #include "store/postgres_schema.h"
 
 namespace mxv::postgres_engine {
@@ -28,8 +31,12 @@ constexpr int kLargestBlock = 1024;
 // Writes of a batch sent before their answers are collected: few enough that the answers fit
 // in the socket's buffers, so neither side waits on the other.
 constexpr int kWritesInFlight = 256;
-// Entry sequences a batch takes from the server at a time for the records it adds.
-constexpr int kSequencesReserved = 512;
+// Rows of a batch's writes to one table held back to go as one statement per kind.
+constexpr std::size_t kRowsHeld = 1024;
+// Entry sequences a batch takes from the server at a time for the records it adds: at first a
+// few, then as many as it has taken so far, so that a large batch seldom waits for them.
+constexpr std::int64_t kFewestSequencesReserved = 512;
+constexpr std::int64_t kMostSequencesReserved = 16384;
 
 // Record places in file order: key byte by byte, then sequence.
 bool Before(const RecordPlace& a, const RecordPlace& b) {
@@ -41,6 +48,45 @@ struct Row {
   RecordPlace place;
   std::int64_t version = 0;
   std::string record;
+};
+
+struct PlaceOrder {
+  bool operator()(const RecordPlace& a, const RecordPlace& b) const { return Before(a, b); }
+};
+
+// Writes of a batch whose outcome is certain, held back to go to their table as one statement
+// of many rows per kind. They go inserts first, then updates, then deletes, which keeps their
+// effects: an insert takes a place no other write names (a fresh entry sequence), an update is
+// never held after a delete (the held writes go first), and the updates of one record are folded
+// into one, from where it was to where it ends.
+struct HeldWrites {
+  struct Insert {
+    RecordKey key;
+    std::int64_t sequence;
+    std::string record;
+  };
+  struct Update {
+    RecordPlace from, to;
+    std::string record;
+    std::optional<std::int64_t> version;  // checked where it was
+    std::int64_t steps = 1;               // updates folded into this one
+  };
+  struct Delete {
+    RecordPlace place;
+    std::optional<std::int64_t> version;
+  };
+  std::vector<Insert> inserts;
+  std::vector<Update> updates;
+  std::map<RecordPlace, std::size_t, PlaceOrder> update_ending_at;  // index into updates
+  std::vector<Delete> deletes;
+
+  std::size_t Rows() const { return inserts.size() + updates.size() + deletes.size(); }
+  void Clear() {
+    inserts.clear();
+    updates.clear();
+    update_ending_at.clear();
+    deletes.clear();
+  }
 };
 
 // One record file's table, shared by every open of it.
@@ -55,6 +101,7 @@ struct Table {
   bool to_end = false;
   std::vector<Row> rows;
   int next_block = kFirstBlock;
+  HeldWrites held;
 };
 
 // One open: the record last read or written through it, with the version it had then.
@@ -62,6 +109,7 @@ struct Open {
   Table* table = nullptr;
   std::optional<RecordPlace> place;
   std::int64_t version = 0;
+  bool walked = false;  // the last read was one after a place (Get Next)
 };
 
 enum class Batch { kNone, kRunning, kFailed };
@@ -75,8 +123,9 @@ struct Engine {
   Batch batch = Batch::kNone;
   std::string batch_failure;
   bool pipeline = false;
-  int in_flight = 0;
+  std::vector<std::int64_t> in_flight;  // the rows each write sent ahead must reach
   std::vector<std::int64_t> sequences;  // reserved for the batch, used from the back
+  std::int64_t sequences_reserved = 0;  // by the batch so far
 };
 
 Engine engine;
@@ -111,7 +160,7 @@ class Params {
   const int* formats() const { return formats_.data(); }
 
  private:
-  static constexpr int kMost = 6;
+  static constexpr int kMost = 7;
   int count_ = 0;
   std::array<const char*, kMost> values_{};
   std::array<int, kMost> lengths_{};
@@ -126,11 +175,22 @@ std::int64_t IntAt(const PGresult* result, int row, int column) {
   return static_cast<std::int64_t>(value);
 }
 
+void ForgetReadAheadOf(Table& table) {
+  table.cached = false;
+  table.rows.clear();
+}
+
 void ForgetReadAhead() {
-  for (auto& table : engine.tables) {
-    table->cached = false;
-    table->rows.clear();
-  }
+  for (auto& table : engine.tables) ForgetReadAheadOf(*table);
+}
+
+void ForgetReservedSequences() {
+  engine.sequences.clear();
+  engine.sequences_reserved = 0;
+}
+
+void DropHeldWrites() {
+  for (auto& table : engine.tables) table->held.Clear();
 }
 
 std::string ServerMessage(const PGresult* result) {
@@ -140,11 +200,13 @@ std::string ServerMessage(const PGresult* result) {
   return message;
 }
 
-// Leaves pipeline mode, dropping whatever answers are still due; for the failure path only.
+// Leaves pipeline mode, dropping the writes held back and whatever answers are still due; for
+// the failure path only.
 void AbandonPipeline() {
+  DropHeldWrites();
   if (!engine.pipeline) return;
   engine.pipeline = false;
-  engine.in_flight = 0;
+  engine.in_flight.clear();
   if (PQstatus(engine.conn) != CONNECTION_OK) return;
   PQpipelineSync(engine.conn);
   for (int nulls = 0; nulls < 2 * kWritesInFlight + 4;) {
@@ -175,7 +237,7 @@ void RollBackQuietly() {
     engine.batch_failure = message;
   }
   ForgetReadAhead();
-  engine.sequences.clear();
+  ForgetReservedSequences();
   RollBackQuietly();
   throw IoFailure(kErrorOther, message);
 }
@@ -185,18 +247,18 @@ void RollBackQuietly() {
 }
 
 // Collects the answers of the writes sent ahead and leaves pipeline mode; a write that failed
-// or found no record fails the batch.
+// or did not reach every row it was sent for (a record missing or changed) fails the batch.
 void Drain() {
   if (!engine.pipeline) return;
   if (PQpipelineSync(engine.conn) != 1) Fail("writing a batch", nullptr);
   std::string failure;
-  for (int i = 0; i < engine.in_flight; ++i) {
+  for (const std::int64_t rows : engine.in_flight) {
     Result result(PQgetResult(engine.conn));
     if (!result) Fail("writing a batch", nullptr);
     const ExecStatusType status = PQresultStatus(result.get());
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
       if (failure.empty() && status != PGRES_PIPELINE_ABORTED) failure = ServerMessage(result.get());
-    } else if (std::strcmp(PQcmdTuples(result.get()), "1") != 0 && failure.empty()) {
+    } else if (std::strtoll(PQcmdTuples(result.get()), nullptr, 10) != rows && failure.empty()) {
       failure = "a record of the batch was changed by another program";
     }
     while (Result(PQgetResult(engine.conn))) {
@@ -204,7 +266,7 @@ void Drain() {
   }
   Result sync(PQgetResult(engine.conn));
   const bool synced = sync && PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC;
-  engine.in_flight = 0;
+  engine.in_flight.clear();
   engine.pipeline = false;
   if (!synced) {
     PQexitPipelineMode(engine.conn);
@@ -237,8 +299,9 @@ Result ExecParams(const char* sql, const Params& params) {
                              params.lengths(), params.formats(), 1));
 }
 
-// Sends a write of the batch without waiting for its answer.
-void SendPrepared(const std::string& name, const Params& params, const std::string& what) {
+// Sends a write of the batch that must reach rows rows, without waiting for its answer.
+void SendPrepared(const std::string& name, const Params& params, std::int64_t rows,
+                  const std::string& what) {
   if (!engine.pipeline) {
     if (PQenterPipelineMode(engine.conn) != 1) Fail(what, nullptr);
     engine.pipeline = true;
@@ -246,7 +309,117 @@ void SendPrepared(const std::string& name, const Params& params, const std::stri
   if (PQsendQueryPrepared(engine.conn, name.c_str(), params.count(), params.values(),
                           params.lengths(), params.formats(), 1) != 1)
     Fail(what, nullptr);
-  if (++engine.in_flight >= kWritesInFlight) Drain();
+  engine.in_flight.push_back(rows);
+  if (engine.in_flight.size() >= kWritesInFlight) Drain();
+}
+
+void AddOptionalInt(BinaryArray& array, const std::optional<std::int64_t>& value) {
+  if (value)
+    array.AddInt(*value);
+  else
+    array.AddNull();
+}
+
+// Sends the writes held back for the table, one statement per kind, in the order that keeps
+// their effects.
+void SendHeldWrites(Table& table) {
+  HeldWrites& held = table.held;
+  if (held.Rows() == 0) return;
+  const std::string what = "writing " + table.file_name;
+  using Element = BinaryArray::Element;
+  if (!held.inserts.empty()) {
+    BinaryArray keys(Element::kBytes), sequences(Element::kInt), records(Element::kBytes);
+    for (const HeldWrites::Insert& insert : held.inserts) {
+      keys.AddBytes({insert.key.data(), insert.key.size()});
+      sequences.AddInt(insert.sequence);
+      records.AddBytes(insert.record);
+    }
+    Params params;
+    params.Bytes(keys.Encoded()).Bytes(sequences.Encoded()).Bytes(records.Encoded());
+    SendPrepared(table.statement + "insert_rows", params, std::ssize(held.inserts), what);
+  }
+  if (!held.updates.empty()) {
+    BinaryArray keys(Element::kBytes), sequences(Element::kInt), new_keys(Element::kBytes),
+        new_sequences(Element::kInt), records(Element::kBytes), versions(Element::kInt),
+        steps(Element::kInt);
+    for (const HeldWrites::Update& update : held.updates) {
+      keys.AddBytes({update.from.key.data(), update.from.key.size()});
+      sequences.AddInt(update.from.sequence);
+      new_keys.AddBytes({update.to.key.data(), update.to.key.size()});
+      new_sequences.AddInt(update.to.sequence);
+      records.AddBytes(update.record);
+      AddOptionalInt(versions, update.version);
+      steps.AddInt(update.steps);
+    }
+    Params params;
+    params.Bytes(keys.Encoded()).Bytes(sequences.Encoded()).Bytes(new_keys.Encoded());
+    params.Bytes(new_sequences.Encoded()).Bytes(records.Encoded()).Bytes(versions.Encoded());
+    params.Bytes(steps.Encoded());
+    SendPrepared(table.statement + "update_rows", params, std::ssize(held.updates), what);
+  }
+  if (!held.deletes.empty()) {
+    BinaryArray keys(Element::kBytes), sequences(Element::kInt), versions(Element::kInt);
+    for (const HeldWrites::Delete& removal : held.deletes) {
+      keys.AddBytes({removal.place.key.data(), removal.place.key.size()});
+      sequences.AddInt(removal.place.sequence);
+      AddOptionalInt(versions, removal.version);
+    }
+    Params params;
+    params.Bytes(keys.Encoded()).Bytes(sequences.Encoded()).Bytes(versions.Encoded());
+    SendPrepared(table.statement + "delete_rows", params, std::ssize(held.deletes), what);
+  }
+  held.Clear();
+}
+
+// Runs one of the table's statements, after the writes held back for it.
+Result ExecOnTable(Table& table, const char* statement, const Params& params) {
+  SendHeldWrites(table);
+  return ExecPrepared(table.statement + statement, params);
+}
+
+void SendAllHeldWrites() {
+  for (auto& table : engine.tables) SendHeldWrites(*table);
+}
+
+// Sends the held writes once the table holds enough for a statement.
+void SendHeldWritesWhenFull(Table& table) {
+  if (table.held.Rows() >= kRowsHeld) SendHeldWrites(table);
+}
+
+void HoldInsert(Table& table, const Row& row) {
+  table.held.inserts.push_back({row.place.key, row.place.sequence, row.record});
+  SendHeldWritesWhenFull(table);
+}
+
+// Holds an update of the record at from, which then lies at to with the version checked (when
+// there is one); an update of a record a held update left is folded into that one when the
+// version it checks is the one that update gives.
+void HoldUpdate(Table& table, const RecordPlace& from, const RecordPlace& to,
+                std::string_view record, const std::optional<std::int64_t>& version) {
+  HeldWrites& held = table.held;
+  if (!held.deletes.empty()) SendHeldWrites(table);
+  auto ending = held.update_ending_at.find(from);
+  if (ending != held.update_ending_at.end()) {
+    HeldWrites::Update& earlier = held.updates[ending->second];
+    if (!version || (earlier.version && *version == *earlier.version + earlier.steps)) {
+      earlier.to = to;
+      earlier.record.assign(record);
+      ++earlier.steps;
+      const std::size_t index = ending->second;
+      held.update_ending_at.erase(ending);
+      held.update_ending_at[to] = index;
+      return;
+    }
+    SendHeldWrites(table);
+  }
+  held.update_ending_at[to] = held.updates.size();
+  held.updates.push_back({from, to, std::string(record), version, 1});
+  SendHeldWritesWhenFull(table);
+}
+
+void HoldDelete(Table& table, const RecordPlace& place, const std::optional<std::int64_t>& version) {
+  table.held.deletes.push_back({place, version});
+  SendHeldWritesWhenFull(table);
 }
 
 bool Succeeded(const PGresult* result) {
@@ -275,8 +448,8 @@ void Disconnect() {
   engine.tables.clear();
   engine.batch = Batch::kNone;
   engine.pipeline = false;
-  engine.in_flight = 0;
-  engine.sequences.clear();
+  engine.in_flight.clear();
+  ForgetReservedSequences();
   if (engine.conn != nullptr) PQfinish(engine.conn);
   engine.conn = nullptr;
 }
@@ -327,22 +500,26 @@ void TakeRows(Table& table, const PGresult* result) {
   }
 }
 
-// The row read ahead that answers a read after 'after', or nullptr; found tells whether the
-// rows read ahead settle the answer at all (nullptr with found: no such record).
-const Row* AnswerFromReadAhead(const Table& table, const RecordPlace& after, bool& found) {
+// The row read ahead that answers open's read after 'after', or nullptr; found tells whether
+// the rows read ahead settle the answer at all (nullptr with found: no such record).
+const Row* AnswerFromReadAhead(const Table& table, const Open& open, const RecordPlace& after,
+                               bool& found) {
   found = false;
   if (!table.cached || Before(after, table.covered_from)) return nullptr;
-  // A read from a key asks for the file as it is now; only a batch, whose rows read are held
-  // for it, may take it from what was read before, and only a record of that very key.
+  // A read from a key asks for the file as it is now. A batch, whose rows read are held for it,
+  // may take it from what was read before, when it is a record of that very key. Outside a batch
+  // only a walk that goes back to the key of the record it has just reached may: it is given
+  // that record as the walk saw it, nothing older than what it holds.
   const bool from_key = after.sequence < 0;
-  if (from_key && engine.batch != Batch::kRunning) return nullptr;
+  const bool batch = engine.batch == Batch::kRunning;
+  if (from_key && !batch && !(open.walked && open.place)) return nullptr;
   auto next = std::upper_bound(table.rows.begin(), table.rows.end(), after,
                                [](const RecordPlace& place, const Row& row) { return Before(place, row.place); });
   if (next == table.rows.end()) {
     found = table.to_end && !from_key;
     return nullptr;
   }
-  if (from_key && next->place.key != after.key) return nullptr;
+  if (from_key && (batch ? next->place.key != after.key : next->place != *open.place)) return nullptr;
   found = true;
   return &*next;
 }
@@ -353,6 +530,13 @@ void ForgetRow(Table& table, const RecordPlace& place) {
   auto at = std::lower_bound(table.rows.begin(), table.rows.end(), place,
                              [](const Row& row, const RecordPlace& p) { return Before(row.place, p); });
   if (at != table.rows.end() && at->place == place) table.rows.erase(at);
+}
+
+// The outcome of a write refused because the record is missing, or changed by another program
+// when checked is true: what was read ahead of the table is then known to be out of date.
+RecordOutcome Refused(Table& table, bool checked) {
+  ForgetReadAheadOf(table);
+  return checked ? RecordOutcome::kChanged : RecordOutcome::kNotFound;
 }
 
 void RememberRow(Table& table, Row row) {
@@ -366,13 +550,18 @@ void RememberRow(Table& table, Row row) {
 // The entry sequence for a record added to a file with duplicates within a batch.
 std::int64_t ReservedSequence() {
   if (engine.sequences.empty()) {
+    const std::int64_t wanted =
+        std::clamp(engine.sequences_reserved, kFewestSequencesReserved, kMostSequencesReserved);
     Params params;
-    params.Int(kSequencesReserved);
-    Result result = ExecParams(
-        "SELECT nextval('mxv_entry') FROM generate_series(1, $1::int8) ORDER BY 1 DESC", params);
-    if (!Succeeded(result.get()) || PQntuples(result.get()) != kSequencesReserved)
+    params.Int(wanted);
+    Result result =
+        ExecParams("SELECT nextval('mxv_entry') FROM generate_series(1, $1::int8)", params);
+    if (!Succeeded(result.get()) || PQntuples(result.get()) != wanted)
       Fail("numbering new records", result.get());
-    for (int i = 0; i < kSequencesReserved; ++i) engine.sequences.push_back(IntAt(result.get(), i, 0));
+    for (int i = 0; i < wanted; ++i) engine.sequences.push_back(IntAt(result.get(), i, 0));
+    // Used from the back, smallest first, so that the batch's records keep their entry order.
+    std::sort(engine.sequences.rbegin(), engine.sequences.rend());
+    engine.sequences_reserved += wanted;
   }
   const std::int64_t sequence = engine.sequences.back();
   engine.sequences.pop_back();
@@ -661,7 +850,7 @@ RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
   if (open == nullptr) return RecordOutcome::kNotOpen;
   Table& table = *open->table;
   bool settled = false;
-  const Row* row = AnswerFromReadAhead(table, after, settled);
+  const Row* row = AnswerFromReadAhead(table, *open, after, settled);
   if (row == nullptr && !settled) {
     // A walk that runs past what was read ahead reads a larger block next.
     const bool walking = table.cached && after.sequence >= 0;
@@ -673,7 +862,7 @@ RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
     params.Int(table.next_block);
     const char* statement = after.sequence < 0 ? (locking ? "from_key_locked" : "from_key")
                                                : (locking ? "after_locked" : "after");
-    Result result = ExecPrepared(table.statement + statement, params);
+    Result result = ExecOnTable(table, statement, params);
     if (!Succeeded(result.get())) Fail("reading " + table.file_name, result.get());
     TakeRows(table, result.get());
     table.cached = true;
@@ -681,6 +870,7 @@ RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
     table.to_end = static_cast<int>(table.rows.size()) < table.next_block;
     if (!table.rows.empty()) row = &table.rows.front();
   }
+  open->walked = after.sequence >= 0;
   if (row == nullptr) return RecordOutcome::kNotFound;
   const auto length = static_cast<std::size_t>(table.kind.record_length);
   if (record.size() < length) record.resize(length);
@@ -700,25 +890,23 @@ RecordOutcome InsertRecord(RecordFileHandle handle, std::string_view record, Rec
   Row row;
   row.place.key = KeyOfRecord(bytes);
   row.record.assign(bytes);
-  std::optional<std::int64_t> sequence;
-  if (!table.kind.duplicates) sequence = 0;
-  const bool send_ahead = engine.batch == Batch::kRunning && table.kind.duplicates;
-  if (send_ahead) sequence = ReservedSequence();
-  Params params;
-  params.Key(row.place.key).OptionalInt(sequence).Bytes(bytes);
-  const std::string what = "inserting into " + table.file_name;
-  if (send_ahead) {
-    SendPrepared(table.statement + "insert", params, what);
-    row.place.sequence = *sequence;
+  if (engine.batch == Batch::kRunning && table.kind.duplicates) {
+    row.place.sequence = ReservedSequence();
+    HoldInsert(table, row);
   } else {
-    Result result = ExecPrepared(table.statement + "insert", params);
-    if (!Succeeded(result.get())) Fail(what, result.get());
+    std::optional<std::int64_t> sequence;
+    if (!table.kind.duplicates) sequence = 0;
+    Params params;
+    params.Key(row.place.key).OptionalInt(sequence).Bytes(bytes);
+    Result result = ExecOnTable(table, "insert", params);
+    if (!Succeeded(result.get())) Fail("inserting into " + table.file_name, result.get());
     if (PQntuples(result.get()) != 1) return RecordOutcome::kDuplicateKey;
     row.place.sequence = IntAt(result.get(), 0, 0);
   }
   place = row.place;
   open->place = row.place;
   open->version = 0;
+  open->walked = false;
   RememberRow(table, std::move(row));
   return RecordOutcome::kDone;
 }
@@ -743,21 +931,20 @@ RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::str
   // has changed it since.
   std::optional<std::int64_t> version;
   if (open->place == place) version = open->version;
-  Params params;
-  params.Key(place.key).Int(place.sequence).Key(row.place.key).OptionalInt(sequence).Bytes(bytes);
-  params.OptionalInt(version);
-  const std::string what = "updating " + table.file_name;
   if (send_ahead) {
-    SendPrepared(table.statement + "update", params, what);
     row.place.sequence = *sequence;
     row.version = version.value_or(0) + 1;
+    HoldUpdate(table, place, row.place, bytes, version);
   } else {
-    Result result = ExecPrepared(table.statement + "update", params);
+    Params params;
+    params.Key(place.key).Int(place.sequence).Key(row.place.key).OptionalInt(sequence).Bytes(bytes);
+    params.OptionalInt(version);
+    Result result = ExecOnTable(table, "update", params);
     if (!Succeeded(result.get())) {
       if (!batch && IsUniqueViolation(result.get())) return RecordOutcome::kDuplicateKey;
-      Fail(what, result.get());
+      Fail("updating " + table.file_name, result.get());
     }
-    if (PQntuples(result.get()) != 1) return version ? RecordOutcome::kChanged : RecordOutcome::kNotFound;
+    if (PQntuples(result.get()) != 1) return Refused(table, version.has_value());
     row.place.sequence = IntAt(result.get(), 0, 0);
     row.version = IntAt(result.get(), 0, 1);
   }
@@ -765,6 +952,7 @@ RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::str
   place = row.place;
   open->place = row.place;
   open->version = row.version;
+  open->walked = false;
   RememberRow(table, std::move(row));
   return RecordOutcome::kDone;
 }
@@ -776,16 +964,14 @@ RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place) {
   RefuseWriteAfterFailedBatch(table);
   std::optional<std::int64_t> version;
   if (open->place == place) version = open->version;
-  Params params;
-  params.Key(place.key).Int(place.sequence).OptionalInt(version);
-  const std::string what = "deleting from " + table.file_name;
   if (engine.batch == Batch::kRunning) {
-    SendPrepared(table.statement + "delete", params, what);
+    HoldDelete(table, place, version);
   } else {
-    Result result = ExecPrepared(table.statement + "delete", params);
-    if (!Succeeded(result.get())) Fail(what, result.get());
-    if (std::strcmp(PQcmdTuples(result.get()), "1") != 0)
-      return version ? RecordOutcome::kChanged : RecordOutcome::kNotFound;
+    Params params;
+    params.Key(place.key).Int(place.sequence).OptionalInt(version);
+    Result result = ExecOnTable(table, "delete", params);
+    if (!Succeeded(result.get())) Fail("deleting from " + table.file_name, result.get());
+    if (std::strcmp(PQcmdTuples(result.get()), "1") != 0) return Refused(table, version.has_value());
   }
   ForgetRow(table, place);
   open->place.reset();
@@ -813,9 +999,10 @@ bool EndRecordBatch() {
   if (engine.batch == Batch::kNone) return false;
   const bool running = engine.batch == Batch::kRunning;
   engine.batch = Batch::kNone;
-  engine.sequences.clear();
+  ForgetReservedSequences();
   ForgetReadAhead();
   if (!running) return false;
+  SendAllHeldWrites();
   Result result = Exec("COMMIT");
   if (!Succeeded(result.get()) || std::strcmp(PQcmdStatus(result.get()), "COMMIT") != 0)
     Fail("committing a batch", result.get());
@@ -826,7 +1013,7 @@ bool AbortRecordBatch() {
   if (engine.batch == Batch::kNone) return false;
   const bool running = engine.batch == Batch::kRunning;
   engine.batch = Batch::kNone;
-  engine.sequences.clear();
+  ForgetReservedSequences();
   ForgetReadAhead();
   if (!running) return true;
   AbandonPipeline();

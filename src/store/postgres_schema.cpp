@@ -146,6 +146,21 @@ std::vector<TableStatement> TableStatements(const std::string& t) {
       {"delete", "DELETE FROM " + t +
                      " WHERE key = $1::bytea AND sequence = $2::int8"
                      " AND ($3::int8 IS NULL OR version = $3::int8)"},
+      // The same writes for many rows at once, each column an array.
+      {"insert_rows", "INSERT INTO " + t +
+                          " (key, sequence, record) SELECT * FROM"
+                          " unnest($1::bytea[], $2::int8[], $3::bytea[])"},
+      {"update_rows", "UPDATE " + t +
+                          " AS r SET key = u.new_key, sequence = u.new_sequence, record = u.record,"
+                          " version = r.version + u.steps FROM unnest($1::bytea[], $2::int8[],"
+                          " $3::bytea[], $4::int8[], $5::bytea[], $6::int8[], $7::int8[])"
+                          " AS u(key, sequence, new_key, new_sequence, record, version, steps)"
+                          " WHERE r.key = u.key AND r.sequence = u.sequence"
+                          " AND (u.version IS NULL OR r.version = u.version)"},
+      {"delete_rows", "DELETE FROM " + t +
+                          " AS r USING unnest($1::bytea[], $2::int8[], $3::int8[])"
+                          " AS d(key, sequence, version) WHERE r.key = d.key"
+                          " AND r.sequence = d.sequence AND (d.version IS NULL OR r.version = d.version)"},
   };
 }
 

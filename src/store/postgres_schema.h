@@ -42,7 +42,8 @@ struct TableStatement {
   const char* name;
   std::string sql;
 };
-// Reads (from a key on, after a place; locked for a batch), insert, update and delete.
+// Reads (from a key on, after a place; locked for a batch), insert, update and delete, and the
+// three writes for many rows at once (insert_rows, update_rows, delete_rows).
 std::vector<TableStatement> TableStatements(const std::string& identifier);
 
 }  // namespace mxv

@@ -1,11 +1,12 @@
 // Walks that write as they go, inside a batch and outside one, emptying a file at once, and a
-// batch's write that finds its record gone.
+// batch's write that finds its record gone or changed by another program.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/io_failure.h"
 #include "record_folder.h"
+#include "support/test_database.h"
 #include "records/account_file.h"
 #include "records/period_file.h"
 #include "records/record_fields.h"
@@ -113,15 +114,23 @@ std::string WalkAndWrite(bool in_batch) {
   return visited + " / " + ChargesInTransactionFile() + " / " + ChargesInPeriodFile();
 }
 
-TEST(BatchWalk, WritesDuringAWalkInABatchVisitAndLeaveWhatTheyDoOutsideOne) {
+class WalkOnEngine : public ::testing::TestWithParam<test::Engine> {};
+
+INSTANTIATE_TEST_SUITE_P(Engines, WalkOnEngine,
+                         ::testing::Values(test::Engine::kSqlite, test::Engine::kPostgres),
+                         [](const auto& engine) { return test::EngineName(engine.param); });
+
+TEST_P(WalkOnEngine, WritesDuringAWalkInABatchVisitAndLeaveWhatTheyDoOutsideOne) {
   std::string outside, inside;
   {
+    test::EngineChoice engine{GetParam()};
     test::RecordFolder folder;
     ASSERT_TRUE(test::OpenThreeFiles());
     outside = WalkAndWrite(false);
     AccountCall(kOpStop);
   }
   {
+    test::EngineChoice engine{GetParam()};
     test::RecordFolder folder;
     ASSERT_TRUE(test::OpenThreeFiles());
     inside = WalkAndWrite(true);
@@ -209,6 +218,43 @@ TEST(BatchWalk, AWriteThatFindsItsRecordGoneFailsInABatchAndIsAStatusOutside) {
       }
       AccountCall(kOpStop);
     }
+  }
+}
+
+// On the server a batch's writes go later, many rows to a statement: one over a record another
+// program changed since it was read still fails the whole batch, with nothing of it written.
+TEST(BatchWalk, AWriteOverAnotherProgramsChangeFailsTheBatchOnTheServer) {
+  for (const int op : {kOpUpdate, kOpDelete}) {
+    SCOPED_TRACE(op == kOpUpdate ? "update" : "delete");
+    test::EngineChoice engine{test::Engine::kPostgres};
+    test::RecordFolder folder;
+    ASSERT_TRUE(test::OpenThreeFiles());
+    test::AddCharge("100", "kept", 1);
+    test::AddCharge("200", "changed", 2);
+    SetTransactionKey("200");
+    TransactionCall(kOpGetEqual);
+    ASSERT_TRUE(test::RunAsAnotherProgram(engine.connection(),
+                                          "UPDATE mxvartrn SET version = version + 1"));
+    SecondCursor second;  // reads after the change
+    second.key = "100";
+    ASSERT_EQ(second.Call(kOpGetEqual), 0);
+    AccountCall(kOpBeginTransaction);
+    ASSERT_EQ(record_status, 0);
+    test::AddPeriodCharge("100", "posted", 1);
+    EXPECT_EQ(second.Call(op), 0);
+    TransactionCall(op);
+    EXPECT_THROW(AccountCall(kOpEndTransaction), IoFailure);
+    AccountCall(kOpStop);
+    ASSERT_TRUE(test::OpenThreeFiles());
+    EXPECT_EQ(ChargesInTransactionFile(), "100:kept,200:changed");
+    EXPECT_EQ(ChargesInPeriodFile(), "");
+    // The failure left the engine sound: the next batch goes through.
+    AccountCall(kOpBeginTransaction);
+    test::AddPeriodCharge("100", "posted", 1);
+    AccountCall(kOpEndTransaction);
+    EXPECT_EQ(record_status, 0);
+    EXPECT_EQ(ChargesInPeriodFile(), "100:posted");
+    AccountCall(kOpStop);
   }
 }
 

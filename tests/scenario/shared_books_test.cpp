@@ -4,7 +4,6 @@
 // flag set by one program leaves the flags another program changed meanwhile; books made before
 // the views were get them from the first program that opens them.
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include <sys/wait.h>
 
@@ -28,16 +27,6 @@ namespace mxv::test {
 namespace {
 
 const std::string kBusy = "ANOTHER USER IS POSTING OR CLOSING - TRY LATER";
-
-// Runs one statement on a connection of its own, as another program would; true when it ran.
-bool RunAsAnotherProgram(const std::string& connection, const std::string& sql) {
-  PGconn* conn = PQconnectdb(connection.c_str());
-  PGresult* result = PQexec(conn, sql.c_str());
-  const bool ran = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
-  PQclear(result);
-  PQfinish(conn);
-  return ran;
-}
 
 class SharedBooks : public ::testing::Test {
  protected:

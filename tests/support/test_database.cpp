@@ -32,6 +32,16 @@ std::string FreshTestDatabase() {
   return base + " options='-c search_path=" + schema + "'";
 }
 
+bool RunAsAnotherProgram(const std::string& connection, const std::string& sql) {
+  PGconn* conn = PQconnectdb(connection.c_str());
+  PGresult* result = PQexec(conn, sql.c_str());
+  const bool ran =
+      PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
+  PQclear(result);
+  PQfinish(conn);
+  return ran;
+}
+
 bool BatchHeldOn(const std::string& connection) {
   PGconn* conn = PQconnectdb(connection.c_str());
   PGresult* result = PQexec(

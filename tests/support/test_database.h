@@ -13,6 +13,9 @@ std::string EngineName(Engine engine);
 // The connection string of a new empty schema on the tests' server, for this process alone.
 std::string FreshTestDatabase();
 
+// Runs one statement on a connection of its own, as another program would; true when it ran.
+bool RunAsAnotherProgram(const std::string& connection, const std::string& sql);
+
 // Whether a program holds the batch lock of the books at connection (a posting, interest run or
 // close is running there).
 bool BatchHeldOn(const std::string& connection);
