@@ -32,7 +32,7 @@ constexpr int kLargestBlock = 1024;
 // in the socket's buffers, so neither side waits on the other.
 constexpr int kWritesInFlight = 256;
 // Rows of a batch's writes to one table held back to go as one statement per kind.
-constexpr std::size_t kRowsHeld = 1024;
+constexpr std::size_t kRowsHeld = 256;
 // Entry sequences a batch takes from the server at a time for the records it adds: at first a
 // few, then as many as it has taken so far, so that a large batch seldom waits for them.
 constexpr std::int64_t kFewestSequencesReserved = 512;
