@@ -852,10 +852,13 @@ RecordOutcome ReadRecordAfter(RecordFileHandle handle, const RecordPlace& after,
   bool settled = false;
   const Row* row = AnswerFromReadAhead(table, *open, after, settled);
   if (row == nullptr && !settled) {
-    // A walk that runs past what was read ahead reads a larger block next.
-    const bool walking = table.cached && after.sequence >= 0;
-    table.next_block = walking ? std::min(table.next_block * 4, kLargestBlock) : kFirstBlock;
+    // A walk that runs past what was read ahead reads a larger block next; so does a batch that
+    // reads key after key in order (a posting's accounts), its rows locked a block ahead.
     const bool locking = engine.batch == Batch::kRunning;
+    const bool onwards = after.sequence >= 0 ||
+                         (locking && !table.rows.empty() && Before(table.rows.back().place, after));
+    const bool walking = table.cached && onwards;
+    table.next_block = walking ? std::min(table.next_block * 4, kLargestBlock) : kFirstBlock;
     Params params;
     params.Key(after.key);
     if (after.sequence >= 0) params.Int(after.sequence);
