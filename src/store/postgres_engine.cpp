@@ -37,6 +37,8 @@ constexpr std::size_t kRowsHeld = 256;
 // few, then as many as it has taken so far, so that a large batch seldom waits for them.
 constexpr std::int64_t kFewestSequencesReserved = 512;
 constexpr std::int64_t kMostSequencesReserved = 16384;
+// Records a copy into the database sends to one statement.
+constexpr std::size_t kCopiedPerStatement = 1000;
 
 // Record places in file order: key byte by byte, then sequence.
 bool Before(const RecordPlace& a, const RecordPlace& b) {
@@ -730,14 +732,21 @@ std::vector<std::string> CopyIntoDatabase(const std::vector<RecordFileCopy>& fil
       }
       if (!present.empty()) continue;
       ExecOrFail(ViewSchema(TableIdentifier(file.name), file.view), "creating the view of " + file.name);
-      // In the order read, so that records of equal key keep their entry order.
+      // Many records to a statement, numbered in the order read, so that records of equal key
+      // keep their entry order.
       const std::string insert = "INSERT INTO " + TableIdentifier(file.name) +
-                                 " (key, sequence, record) VALUES ($1::bytea,"
-                                 " nextval('mxv_entry'), $2::bytea)";
-      for (const std::string& record : file.records) {
-        const RecordKey key = KeyOfRecord(record);
+                                 " (key, sequence, record) SELECT key, nextval('mxv_entry'),"
+                                 " record FROM unnest($1::bytea[], $2::bytea[]) AS u(key, record)";
+      for (std::size_t first = 0; first < file.records.size(); first += kCopiedPerStatement) {
+        const std::size_t end = std::min(file.records.size(), first + kCopiedPerStatement);
+        BinaryArray keys(BinaryArray::Element::kBytes), records(BinaryArray::Element::kBytes);
+        for (std::size_t i = first; i < end; ++i) {
+          const RecordKey key = KeyOfRecord(file.records[i]);
+          keys.AddBytes({key.data(), key.size()});
+          records.AddBytes(file.records[i]);
+        }
         Params params;
-        params.Key(key).Bytes(record);
+        params.Bytes(keys.Encoded()).Bytes(records.Encoded());
         Result added = ExecParams(insert.c_str(), params);
         if (!Succeeded(added.get())) Fail("copying " + file.name, added.get());
       }
