@@ -15,6 +15,8 @@ namespace {
 // The widest amount field on the screens shows "########.##": an amount beyond it could be
 // stored but never shown or typed again.
 constexpr double kLargestAmount = 99999999.99;
+// The highest character code the one-line questions take.
+constexpr unsigned char kHighestTypedCode = 125;
 
 std::string Quoted(std::string_view value) { return "\"" + std::string(value) + "\""; }
 
@@ -80,9 +82,18 @@ std::optional<std::string> StoreText(std::string_view value, const FieldLayout& 
                                      std::string& record) {
   std::string text;
   if (auto reason = Cp437Text(value, text)) return reason;
-  // A lower-case account number could never be reached from the screens.
-  if (field.kind == FieldKind::kAccountNo)
+  // A lower-case account number could never be reached from the screens, nor one holding a
+  // character the account-number question does not take (an accented letter, "~").
+  if (field.kind == FieldKind::kAccountNo) {
     for (char& c : text) c = static_cast<char>(UpperCase437(static_cast<unsigned char>(c)));
+    for (std::size_t at = 0, byte = 0; byte < text.size(); ++byte) {
+      const std::size_t length = DecodeUtf8Character(value.substr(at)).length;
+      if (static_cast<unsigned char>(text[byte]) > kHighestTypedCode)
+        return Quoted(value) + " holds \"" + std::string(value.substr(at, length)) +
+               "\", which cannot be typed at the account-number question";
+      at += length;
+    }
+  }
   if (static_cast<int>(text.size()) > field.width)
     return Quoted(value) + " is " + std::to_string(text.size()) + " characters long, at most " +
            std::to_string(field.width) + " fit";

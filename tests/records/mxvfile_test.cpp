@@ -324,6 +324,11 @@ TEST_F(MxvfileTest, OneBadRowLoadsNothingAndIsNamedWithItsReason) {
       {AccountRow("AB01") + "\n" + AccountRow("ab01"),
        "row 4: account_no \"AB01\" is in an earlier row too"},  // stored in capitals
       {AccountRow("") + "\n" + AccountRow("  "), "row 4: account_no \"\" is in an earlier row too"},
+      // Neither could be typed at the account-number question, nor chosen from the list.
+      {AccountRow("\xC3\xA9" "COLE"),
+       "row 3: account_no \"\xC3\xA9" "COLE\" holds \"\xC3\xA9\", which cannot be typed at the "
+       "account-number question"},
+      {AccountRow("A~1"), "row 3: account_no \"A~1\" holds \"~\", which cannot be typed"},
       {AccountRow("2002") + ",extra", "row 3: 16 fields where the header has 15"},
       {AccountRow("2002", "5 \xE2\x82\xAC off"), "row 3: name \"5 \xE2\x82\xAC off\" holds a character"},
       {AccountRow("2002", "\"two\nlines\""), "row 3: name a control character"},
