@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 #include <set>
 
@@ -18,8 +19,9 @@ const char* const kCheckHelp =
     "Checks the data folder DIR (the current directory when not given): that each record file\n"
     "opens, that the store passes SQLite's integrity check, that every record has its file's\n"
     "length and fields its file allows (as 'mxvfile load' checks them), that no account number\n"
-    "repeats in MXVARACT.DAT, and that the two settings files read. Prints what it found and\n"
-    "exits with 1 when there is any fault. Refused while the program runs on the folder.\n";
+    "repeats in MXVARACT.DAT, and that the two settings files read (none yet is no fault).\n"
+    "Prints what it found and exits with 1 when there is any fault. Refused while the program\n"
+    "runs on the folder.\n";
 
 namespace {
 
@@ -84,7 +86,14 @@ void CheckRecordFile(const std::string& dir, const RecordLayout& layout, Finding
 
 void CheckSettingsFile(const std::string& dir, const std::string& name, bool reads,
                        Findings& found) {
-  std::optional<std::string> contents = ReadWholeFile(PathInFolder(dir, name));
+  const std::string path = PathInFolder(dir, name);
+  // A folder the program has not started in yet has neither: its first start makes them.
+  std::error_code error;
+  if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found) {
+    std::cout << "note  " << name << ": none yet (the program makes it at its next start)\n";
+    return;
+  }
+  std::optional<std::string> contents = ReadWholeFile(path);
   if (!contents) {
     found.Fault(name, "missing or unreadable");
     return;

@@ -650,6 +650,12 @@ TEST_F(MxvfileTest, CheckPassesOnAGoodFolderAndFindsEachKindOfDamage) {
        "FAULT MXVARSTA.DAT: holds binary contents"},
       {"a short company file", [] { Write("data/MXVARCNM.DAT", "\"ACME\",\"\"\r\n"); },
        "FAULT MXVARCNM.DAT: too few fields"},
+      {"a settings file that cannot be read",
+       [] {
+         fs::remove("data/MXVARCNM.DAT");
+         fs::create_directory("data/MXVARCNM.DAT");
+       },
+       "FAULT MXVARCNM.DAT: missing or unreadable"},
   };
   MakeGoodFolder();
   ToolRun good = Mxvfile("check data");
@@ -666,6 +672,16 @@ TEST_F(MxvfileTest, CheckPassesOnAGoodFolderAndFindsEachKindOfDamage) {
     EXPECT_NE(run.out.find(damage.found), std::string::npos) << run.out << run.err;
     fs::remove_all("data");
   }
+}
+
+// The program makes the settings files at its first start: a folder just made has none yet.
+TEST_F(MxvfileTest, CheckPassesOnAFolderJustMadeByInit) {
+  ASSERT_EQ(Mxvfile("init data").status, 0);
+  ToolRun run = Mxvfile("check data");
+  EXPECT_EQ(run.status, 0) << run.out << run.err;
+  for (const char* said : {"note  MXVARSTA.DAT: none yet", "note  MXVARCNM.DAT: none yet",
+                           "data: no faults found"})
+    EXPECT_NE(run.out.find(said), std::string::npos) << run.out;
 }
 
 TEST_F(MxvfileTest, FolderCommandsRefuseWhileTheProgramHoldsTheFolderAndTouchNothing) {
