@@ -226,6 +226,24 @@ TEST(RunTotals, PostingInterestAndCloseSayWhatTheyMovedAsTheFilesShowIt) {
   EXPECT_TRUE(DumpRows(folder, "MXVARPRD.DAT").empty());
 }
 
+// "CREATED 1,000 INTEREST CHARGES  TOTAL 10,000,000.00" is wider than the box: the figure goes
+// whole onto a line of its own, not cut short.
+TEST(RunTotals, ATotalTooWideForTheBoxGoesOnALineOfItsOwn) {
+  DataFolder folder;
+  std::vector<AccountValues> accounts;
+  for (int i = 0; i < 1000; ++i) accounts.push_back(AgedAccount("A" + std::to_string(1000 + i), 1e6, 0, 0));
+  Fill(folder, accounts);
+  // Charges menu, Interest Charges: yes, the stored 1%, today; the box; main menu, exit.
+  RunResult run = RunProgram(folder, "{Enter}13Y{Enter}{Enter}{Enter} 6{Esc}");
+  ASSERT_EQ(run.exit_status, 0) << run.error_output;
+  const std::size_t box = Find(run, "CREATED 1,000 ");
+  ASSERT_LT(box, run.screens.size());
+  EXPECT_NE(ScreenRow(run.screens[box], 19).find("CREATED 1,000 INTEREST CHARGES"), std::string::npos)
+      << run.screens[box];
+  EXPECT_NE(ScreenRow(run.screens[box], 20).find(" TOTAL 10,000,000.00 "), std::string::npos)
+      << run.screens[box];
+}
+
 TEST(RunTotals, APrintedReportTellsItsPagesAndWhereItWent) {
   DataFolder folder;
   std::vector<AccountValues> accounts;
