@@ -12,7 +12,8 @@ const char* const kBackupHelp =
     "usage: mxvfile backup DIR\n"
     "Makes a backup of the data folder DIR in DIR/backups/manual-YYYY-MM-DD-HHMMSS: a\n"
     "consistent copy of the record store MXVAR.DB and the two settings files, synced to the\n"
-    "disk. Refused while the program runs on the folder.\n";
+    "disk. Refused while the program runs on the folder, and with MXV_DATABASE set (the books\n"
+    "are then on the server, which backs them up by its own means).\n";
 
 std::string BackUpDataFolder(const std::string& dir, const std::string& kind) {
   ToolRecordFile file;
@@ -25,6 +26,7 @@ int RunBackup(const std::vector<std::string>& args) {
     std::cerr << kBackupHelp;
     return kUsageError;
   }
+  if (!BooksInTheFolder()) return 1;
   FolderLock lock;
   if (!LockDataFolder(args[0], lock)) return 1;
   const std::string made = BackUpDataFolder(args[0], "manual");

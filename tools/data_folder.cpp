@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "store/record_database.h"
+
 namespace mxv {
 
 bool LockDataFolder(const std::string& dir, FolderLock& lock) {
@@ -13,6 +15,14 @@ bool LockDataFolder(const std::string& dir, FolderLock& lock) {
   if (lock.Acquire(PathInFolder(dir, "MXVAR.LCK"))) return true;
   std::cerr << "mxvfile: " << dir
             << ": the program is running on this folder; nothing was done (leave it first)\n";
+  return false;
+}
+
+bool BooksInTheFolder() {
+  if (!RecordDatabaseInUse()) return true;
+  std::cerr << "mxvfile: the books are on the database server that " << kDatabaseSetting
+            << " names, not in the folder: back them up and restore them by the server's own "
+               "means (such as pg_dump and pg_restore); nothing was done\n";
   return false;
 }
 

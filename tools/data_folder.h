@@ -11,6 +11,10 @@ namespace mxv {
 // touched, while a program holds it.
 bool LockDataFolder(const std::string& dir, FolderLock& lock);
 
+// False, with the reason on standard error, when the record files are on a database server: a
+// folder's backup would hold none of the books, and a restore would put none of them back.
+bool BooksInTheFolder();
+
 // Backs up the data folder dir as BackUpFolder does, into backups/KIND-...; returns its path, or
 // "" with the reason on standard error when the store does not open.
 std::string BackUpDataFolder(const std::string& dir, const std::string& kind);

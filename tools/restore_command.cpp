@@ -22,7 +22,8 @@ const char* const kRestoreHelp =
     "Puts the files of the backup folder BACKUP (one of DIR/backups/...) back into the data\n"
     "folder DIR (the current directory when not given), after first backing up what DIR holds\n"
     "now into DIR/backups/before-restore-YYYY-MM-DD-HHMMSS, so that a restore can be undone.\n"
-    "Refused while the program runs on the folder, or when BACKUP holds no sound store.\n";
+    "Refused while the program runs on the folder, when BACKUP holds no sound store, and with\n"
+    "MXV_DATABASE set (the books are then on the server).\n";
 
 namespace {
 
@@ -71,6 +72,7 @@ int RunRestore(const std::vector<std::string>& args) {
   }
   const std::string& backup = args[0];
   const std::string dir = args.size() > 1 ? args[1] : ".";
+  if (!BooksInTheFolder()) return 1;
   FolderLock lock;
   if (!LockDataFolder(dir, lock)) return 1;
   if (!std::filesystem::is_regular_file(PathInFolder(backup, kRecordStoreName))) {

@@ -128,6 +128,25 @@ TEST_F(MxvfileTest, OnADatabaseInitMakesTheTablesOnceAndLoadAndDumpUseThem) {
             (std::vector<std::vector<std::string>>{{"First", "12.5"}, {"Second", "0"}}));
 }
 
+// A folder's backup holds none of a server's books: backup and restore say so and do nothing,
+// where a restore once put a store into the folder that no program with the server reads.
+TEST_F(MxvfileTest, OnADatabaseBackupAndRestoreRefuseAndTouchNothing) {
+  ASSERT_EQ(Mxvfile("init data").status, 0);
+  ASSERT_EQ(Mxvfile("backup data").status, 0);
+  const std::string backup = fs::directory_iterator("data/backups")->path().string();
+  test::EngineChoice engine{test::Engine::kPostgres};
+  ASSERT_EQ(Mxvfile("init shared").status, 0);
+  for (const std::string& command : {std::string("backup shared"), "restore " + backup + " shared"}) {
+    SCOPED_TRACE(command);
+    const ToolRun run = Mxvfile(command);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("the books are on the database server"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(fs::exists("shared/backups"));
+  EXPECT_FALSE(fs::exists("shared/MXVAR.DB"));
+}
+
 // A folder's books copied to a database dump from it as they did from the folder, equal keys in
 // their entry order and the settings with them; a database holding any of the record files
 // takes nothing.
