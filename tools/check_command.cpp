@@ -7,6 +7,8 @@
 #include "record_csv.h"
 #include "records/record_layout.h"
 #include "records/record_manager.h"
+#include "store/postgres_engine.h"
+#include "store/record_database.h"
 #include "store/record_engine.h"
 #include "shell/settings_file_io.h"
 #include "shell/settings_files.h"
@@ -19,7 +21,8 @@ const char* const kCheckHelp =
     "Checks the data folder DIR (the current directory when not given): that each record file\n"
     "opens, that the store passes SQLite's integrity check, that every record has its file's\n"
     "length and fields its file allows (as 'mxvfile load' checks them), that no account number\n"
-    "repeats in MXVARACT.DAT, and that the two settings files read (none yet is no fault).\n"
+    "repeats in MXVARACT.DAT, and that the two settings files read (the database's with\n"
+    "MXV_DATABASE set; none yet is no fault).\n"
     "Prints what it found and exits with 1 when there is any fault. Refused while the program\n"
     "runs on the folder.\n";
 
@@ -84,18 +87,27 @@ void CheckRecordFile(const std::string& dir, const RecordLayout& layout, Finding
   found.Ok(name, std::to_string(records) + " records");
 }
 
-void CheckSettingsFile(const std::string& dir, const std::string& name, bool reads,
-                       Findings& found) {
-  const std::string path = PathInFolder(dir, name);
-  // A folder the program has not started in yet has neither: its first start makes them.
-  std::error_code error;
-  if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found) {
-    std::cout << "note  " << name << ": none yet (the program makes it at its next start)\n";
-    return;
+// Checks a settings file where the program keeps it: the folder's file, or the database's copy
+// when the books are on a server. One the program has not made yet is no fault: its next start
+// makes it.
+void CheckSettingsFile(const std::string& dir, const std::string& name,
+                       bool (*reads)(const std::optional<std::string>&), Findings& found) {
+  std::optional<std::string> contents;
+  if (RecordDatabaseInUse()) {
+    contents = postgres_engine::ReadSetting(name);
+  } else {
+    const std::string path = PathInFolder(dir, name);
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found) {
+      contents = ReadWholeFile(path);
+      if (!contents) {
+        found.Fault(name, "missing or unreadable");
+        return;
+      }
+    }
   }
-  std::optional<std::string> contents = ReadWholeFile(path);
   if (!contents) {
-    found.Fault(name, "missing or unreadable");
+    std::cout << "note  " << name << ": none yet (the program makes it at its next start)\n";
     return;
   }
   for (unsigned char c : *contents)
@@ -103,7 +115,7 @@ void CheckSettingsFile(const std::string& dir, const std::string& name, bool rea
       found.Fault(name, "holds binary contents, not one line of text");
       return;
     }
-  if (!reads) {
+  if (!reads(contents)) {
     found.Fault(name, "too few fields, or a field that is not of its kind");
     return;
   }
@@ -128,10 +140,18 @@ int RunCheck(const std::vector<std::string>& args) {
       found.Fault(layout->file_name, failure.what());
     }
   }
-  CheckSettingsFile(dir, kStatusFileName,
-                    ParseStatusFile(PathInFolder(dir, kStatusFileName)).has_value(), found);
-  CheckSettingsFile(dir, kCompanyFileName,
-                    ParseCompanyFile(PathInFolder(dir, kCompanyFileName)).has_value(), found);
+  const auto status_reads = [](const std::optional<std::string>& contents) {
+    return ParseStatusText(contents).has_value();
+  };
+  const auto company_reads = [](const std::optional<std::string>& contents) {
+    return ParseCompanyText(contents).has_value();
+  };
+  try {
+    CheckSettingsFile(dir, kStatusFileName, status_reads, found);
+    CheckSettingsFile(dir, kCompanyFileName, company_reads, found);
+  } catch (const std::exception& failure) {
+    found.Fault("settings files", failure.what());
+  }
   if (found.faults == 0)
     std::cout << dir << ": no faults found\n";
   else

@@ -27,8 +27,9 @@ constexpr int kCompanyForm = 1;
 StatusFlags status_flags_seen;
 constexpr int kCompanyLineCount = 7;
 
-// The status file's fields in file order; nullopt when the contents are missing or short.
-std::optional<StatusFlags> StatusFromText(const std::optional<std::string>& contents) {
+}  // namespace
+
+std::optional<StatusFlags> ParseStatusText(const std::optional<std::string>& contents) {
   if (!contents) return std::nullopt;
   RecordLineReader reader(*contents);
   StatusFlags flags;
@@ -44,8 +45,7 @@ std::optional<StatusFlags> StatusFromText(const std::optional<std::string>& cont
   return flags;
 }
 
-// The company file's seven lines; nullopt when the contents are missing or short.
-std::optional<CompanyLines> CompanyFromText(const std::optional<std::string>& contents) {
+std::optional<CompanyLines> ParseCompanyText(const std::optional<std::string>& contents) {
   if (!contents) return std::nullopt;
   RecordLineReader reader(*contents);
   CompanyLines read;
@@ -56,6 +56,8 @@ std::optional<CompanyLines> CompanyFromText(const std::optional<std::string>& co
   }
   return read;
 }
+
+namespace {
 
 // The status file's line, CR LF ended.
 std::string StatusText(const StatusFlags& f) {
@@ -81,16 +83,8 @@ void ResetSettingsState() {
   company_lines = CompanyLines{};
 }
 
-std::optional<StatusFlags> ParseStatusFile(const std::string& path) {
-  return StatusFromText(ReadWholeFile(path));
-}
-
-std::optional<CompanyLines> ParseCompanyFile(const std::string& path) {
-  return CompanyFromText(ReadWholeFile(path));
-}
-
 void ReadStatusFile() {
-  if (std::optional<StatusFlags> flags = StatusFromText(ReadSettingsFile(kStatusFileName))) {
+  if (std::optional<StatusFlags> flags = ParseStatusText(ReadSettingsFile(kStatusFileName))) {
     status_flags = *flags;
     status_flags_seen = *flags;
     return;
@@ -109,7 +103,7 @@ void WriteStatusFile() {
   // On shared books only the flags this program changed go over the line as it stands: a report
   // printed here must not put back a flag that another program's entry has just cleared.
   postgres_engine::ChangeSetting(kStatusFileName, [](const std::optional<std::string>& current) {
-    StatusFlags merged = StatusFromText(current).value_or(status_flags);
+    StatusFlags merged = ParseStatusText(current).value_or(status_flags);
     for (std::string StatusFlags::*flag :
          {&StatusFlags::charges_report_printed, &StatusFlags::payments_report_printed,
           &StatusFlags::statements_printed, &StatusFlags::period_report_printed}) {
@@ -124,7 +118,7 @@ void WriteStatusFile() {
 }
 
 bool ReadCompanyFile() {
-  std::optional<CompanyLines> read = CompanyFromText(ReadSettingsFile(kCompanyFileName));
+  std::optional<CompanyLines> read = ParseCompanyText(ReadSettingsFile(kCompanyFileName));
   if (!read) return false;
   company_lines = *read;
   return true;
@@ -132,7 +126,7 @@ bool ReadCompanyFile() {
 
 void RefreshSharedSettings() {
   if (!RecordDatabaseInUse()) return;
-  if (std::optional<StatusFlags> flags = StatusFromText(ReadSettingsFile(kStatusFileName))) {
+  if (std::optional<StatusFlags> flags = ParseStatusText(ReadSettingsFile(kStatusFileName))) {
     status_flags = *flags;
     status_flags_seen = *flags;
   }

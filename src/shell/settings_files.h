@@ -27,15 +27,14 @@ extern CompanyLines company_lines;
 
 // Puts the status flags and company lines back to a fresh process's.
 void ResetSettingsState();
-// The status file at path read as ReadStatusFile reads it; nullopt when it is missing, short or
-// unreadable.
-std::optional<StatusFlags> ParseStatusFile(const std::string& path);
+// A status file's contents read as ReadStatusFile reads them; nullopt when missing or short.
+std::optional<StatusFlags> ParseStatusText(const std::optional<std::string>& contents);
 // Fills status_flags from MXVARSTA.DAT; on any failure takes the defaults and writes them back.
 void ReadStatusFile();
 // Replaces MXVARSTA.DAT atomically with status_flags; failures raise IoFailure.
 void WriteStatusFile();
-// The company file at path read as ReadCompanyFile reads it; nullopt when missing or short.
-std::optional<CompanyLines> ParseCompanyFile(const std::string& path);
+// A company file's contents read as ReadCompanyFile reads them; nullopt when missing or short.
+std::optional<CompanyLines> ParseCompanyText(const std::optional<std::string>& contents);
 // Fills company_lines from MXVARCNM.DAT; returns false (lines unchanged) when it is missing or
 // short.
 bool ReadCompanyFile();

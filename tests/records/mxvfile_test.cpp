@@ -703,6 +703,23 @@ TEST_F(MxvfileTest, CheckPassesOnAFolderJustMadeByInit) {
     EXPECT_NE(run.out.find(said), std::string::npos) << run.out;
 }
 
+// On a server the settings are the database's, shared by every program: check reads those, not
+// a folder's files, which a clerk's folder does not have.
+TEST_F(MxvfileTest, OnADatabaseCheckReadsTheSettingsTheProgramsShare) {
+  MakeGoodFolder();
+  test::EngineChoice engine{test::Engine::kPostgres};
+  ASSERT_EQ(Mxvfile("copy-to-server data").status, 0);
+  fs::create_directory("clerk");
+  ToolRun good = Mxvfile("check clerk");
+  EXPECT_EQ(good.status, 0) << good.out << good.err;
+  EXPECT_NE(good.out.find("ok    MXVARCNM.DAT: reads"), std::string::npos) << good.out;
+  postgres_engine::WriteSetting("MXVARCNM.DAT", "\"ACME\",\"\"\r\n");
+  ToolRun short_lines = Mxvfile("check clerk");
+  EXPECT_EQ(short_lines.status, 1);
+  EXPECT_NE(short_lines.out.find("FAULT MXVARCNM.DAT: too few fields"), std::string::npos)
+      << short_lines.out;
+}
+
 TEST_F(MxvfileTest, FolderCommandsRefuseWhileTheProgramHoldsTheFolderAndTouchNothing) {
   MakeGoodFolder();
   ASSERT_EQ(Mxvfile("backup data").status, 0);
