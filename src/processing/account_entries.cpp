@@ -74,8 +74,8 @@ std::string WhatDeletionLoses() {
   const AccountValues& a = account_file.unpacked;
   const std::size_t width = FieldOf(&AccountValues::account_no).width;
   const std::string number = (a.account_no + std::string(width, ' ')).substr(0, width);
-  const double balance =
-      a.balance_30 + a.balance_60 + a.balance_90 + a.period_charges - a.period_payments;
+  // The period's payments are off the aged amounts already.
+  const double balance = a.balance_30 + a.balance_60 + a.balance_90 + a.period_charges;
   std::vector<std::string> parts;
   if (std::round(100 * balance) != 0) parts.push_back("A BALANCE OF " + GroupedAmount(balance));
   const int pending = CountRecords<TransactionValues>(number, SetTransactionKey, TransactionCall,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "entry_scenario.h"
+#include "posting_folder.h"
 
 namespace mxv::test {
 namespace {
@@ -86,6 +87,24 @@ TEST_F(EntryGuardsScenario, AnAccountWithMoneyOrRecordsOnItIsDeletedOnlyAfterASe
   EXPECT_EQ(deleted.exit_status, 0);
   EXPECT_TRUE(DumpRows(folder_, "MXVARACT.DAT").empty());
   EXPECT_EQ(DumpRows(folder_, "MXVARTRN.DAT").size(), 1u);  // the charge stays pending, as ever
+}
+
+// The period's payments are off the aged amounts already: the balance the question names is
+// what the account screen totals, not that less the payments once more.
+TEST(AccountDeletion, TheBalanceItWarnsOfIsWhatTheCustomerOwes) {
+  DataFolder folder;
+  for (const std::string& name : folder.Names())
+    if (!name.ends_with(".SCR")) folder.Remove(name);
+  AccountValues paid = AgedAccount("A100", 0, 0, 40);
+  paid.period_payments = 60;
+  FillFolder(folder, {paid}, {}, StatusLine("Y", "Y"), {PendingRecord("A100", "P", 60)});
+  // Accounts, Entries & Changes: A100, F4, Y; asked again, Enter keeps it.
+  RunResult run = RunProgram(folder, "{Enter}31A100{Enter}{F4}Y{Enter}{Enter}{Esc}4{Esc}");
+  EXPECT_EQ(run.exit_status, 0);
+  const std::vector<std::string> asked = ScreensWith(run, 14, "DELETE ANYWAY?  Y/N  ");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(Cells(asked[0], 13, 5, 51), "ACCOUNT HAS A BALANCE OF 40.00 AND 1 PERIOD ENTRY! ");
+  EXPECT_EQ(DumpRows(folder, "MXVARACT.DAT").size(), 1u);
 }
 
 TEST_F(EntryGuardsScenario, AnEmptyAccountNumberIsRefusedAndAZeroAmountAskedAbout) {
