@@ -47,11 +47,12 @@ std::string CustomerSource::Text() const {
                          ReadField(r, &AccountValues::balance_30) +
                          ReadField(r, &AccountValues::balance_60) +
                          ReadField(r, &AccountValues::balance_90);
+  const std::string shown = GroupedAmount(balance);
+  const int name_width = WidthBesideFigure(35, shown, 12);
   char text[96];
-  std::snprintf(text, sizeof text, "%-12.12s  %-35.35s  %12s",
-                ReadField(r, &AccountValues::account_no).c_str(),
-                ReadField(r, &AccountValues::name).c_str(),
-                GroupedAmount(balance).c_str());
+  std::snprintf(text, sizeof text, "%-12.12s  %-*.*s  %12s",
+                ReadField(r, &AccountValues::account_no).c_str(), name_width, name_width,
+                ReadField(r, &AccountValues::name).c_str(), shown.c_str());
   return text;
 }
 

@@ -111,13 +111,14 @@ std::string PendingSource::Mark() const {
 
 std::string PendingSource::Text() const {
   const std::string& r = reader_.record();
+  const std::string shown = GroupedAmount(PostedAmount(r));
+  const int name_width = WidthBesideFigure(20, shown, 11);
   char text[96];
-  std::snprintf(text, sizeof text, "%-12.12s %-20.20s %-8.8s %-8.8s %11s",
-                ReadField(r, &TransactionValues::account_no).c_str(),
+  std::snprintf(text, sizeof text, "%-12.12s %-*.*s %-8.8s %-8.8s %11s",
+                ReadField(r, &TransactionValues::account_no).c_str(), name_width, name_width,
                 ReadField(r, &TransactionValues::name).c_str(),
                 ReadField(r, &TransactionValues::date).c_str(),
-                ReadField(r, &TransactionValues::reference).c_str(),
-                GroupedAmount(PostedAmount(r)).c_str());
+                ReadField(r, &TransactionValues::reference).c_str(), shown.c_str());
   return text;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/grouped_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -36,6 +37,10 @@ std::string GroupedAmount(double amount) {
   // A figure that rounds to zero cents carries no sign.
   const bool negative = amount < 0 && fixed.find_first_not_of("0.") != std::string::npos;
   return (negative ? "-" : "") + Group(fixed.substr(0, point)) + fixed.substr(point);
+}
+
+int WidthBesideFigure(int width, const std::string& figure, int figure_width) {
+  return std::max(0, width - std::max(0, static_cast<int>(figure.size()) - figure_width));
 }
 
 }  // namespace mxv

@@ -93,6 +93,25 @@ TEST_F(QuickKeys, PickListFindsByNameNumberOrAccentedLettersAndPutsTheNumberIn) 
   EXPECT_EQ(Cells(list, 8, 23, 11), "Café Müller");
 }
 
+// A figure wider than its column takes its room from the name beside it, never its own digits.
+TEST(QuickKeysLists, ABigBalanceOrAmountShowsWhole) {
+  DataFolder folder;
+  Fill(folder, {AgedAccount("A100", 99999999.99, 0, 12345678.9)},
+       {PendingRecord("A100", "C", 9999999.99, 999999.99, 999999.99)});
+  // Charge changes: F2 at the prompt, then F3; Esc out of each, main menu, exit.
+  RunResult run = RunProgram(folder, "{Enter}12{F2}{Esc}{F3}{Esc}{Esc}6{Esc}");
+  ASSERT_EQ(run.exit_status, 0) << run.error_output;
+  const std::size_t customers = Find(run, "[ CUSTOMERS ]");
+  ASSERT_LT(customers, run.screens.size());
+  EXPECT_EQ(Cells(run.screens[customers], 6, 9, 63),
+            "A100          Customer A100                      112,345,678.89");
+  const std::size_t pending = Find(run, "[ PENDING CHARGES ]");
+  ASSERT_LT(pending, run.screens.size());
+  EXPECT_EQ(Cells(run.screens[pending], 6, 9, 63),
+            "A100         Customer A100      12-01-26 RA100    11,999,999.97")
+      << run.screens[pending];
+}
+
 TEST_F(QuickKeys, PickListStartsNearWhatWasTypedAndEscLeavesThePromptAsItWas) {
   // "B2" typed, F2: the bar on B200; Esc after narrowing to nothing; the prompt as it was, and
   // Enter then looks up B2 (no such account).
