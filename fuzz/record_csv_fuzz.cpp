@@ -1,6 +1,6 @@
 // CSV text through the reader and the load checks of every record file: a row that passes the
 // checks dumps to text that loads back to the same record and dumps the same again, and its
-// texts dump as they were given.
+// texts dump as they were given (the phone in the account screen's picture).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
@@ -30,8 +30,14 @@ void CheckRow(const std::vector<std::string>& values, const mxv::RecordLayout& l
     std::string text = mxv::FieldText(record, field);
     if (mxv::StoreFieldText(text, field, again)) std::abort();
     if (mxv::FieldText(again, field) != text) std::abort();
-    if (field.kind == mxv::FieldKind::kText && text != WithoutTrailingBlanks(values[i]))
+    // The phone goes into the account screen's (XXX)XXX-XXXX; every other text dumps as given.
+    if (std::string(field.name) == "phone") {
+      if (!text.empty() && (text[0] != '(' || (text.size() > 4 && text[4] != ')') ||
+                            (text.size() > 8 && text[8] != '-')))
+        std::abort();
+    } else if (field.kind == mxv::FieldKind::kText && text != WithoutTrailingBlanks(values[i])) {
       std::abort();
+    }
   }
   if (again != record) std::abort();
 }

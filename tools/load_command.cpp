@@ -20,11 +20,13 @@ const char* const kLoadHelp =
     "code page 437 (dates too, as the screens take them), without control characters or the\n"
     "glyphs code page 437 keeps for them; amounts are decimal numbers of at most 99999999.99\n"
     "either way (empty is 0), flags Y or N (empty is Y), types C or P. Account numbers are\n"
-    "stored in capitals, as the screens take them; in the account file they must be new and\n"
-    "not repeated (a blank one too). When any row is bad nothing is loaded, and each bad row is\n"
-    "named with its reason. A spreadsheet's CSV (UTF-8 with or without a byte order mark, CR LF\n"
-    "or LF line ends, quoted fields) loads as it is; convert a code page 437 export first with\n"
-    "iconv -f CP437 -t UTF-8.\n";
+    "stored in capitals, as the screens take them (no accented letters); in the account file\n"
+    "they must be new and not repeated (a blank one too). A phone is put into the account\n"
+    "screen's (XXX)XXX-XXXX: ten characters written any way (217.555.0100) become\n"
+    "(217)555-0100, seven become (   )555-0100, any other is refused. When any row is bad\n"
+    "nothing is loaded, and each bad row is named with its reason. A spreadsheet's CSV (UTF-8\n"
+    "with or without a byte order mark, CR LF or LF line ends, quoted fields) loads as it is;\n"
+    "convert a code page 437 export first with iconv -f CP437 -t UTF-8.\n";
 
 namespace {
 

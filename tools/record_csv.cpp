@@ -7,6 +7,7 @@
 #include "csv.h"
 #include "platform/cp437.h"
 #include "records/record_fields.h"
+#include "records/record_tables.h"
 
 namespace mxv {
 
@@ -78,10 +79,40 @@ std::optional<std::string> Cp437Text(std::string_view value, std::string& text) 
   return std::nullopt;
 }
 
+// The account screen shows the phone through the picture "(XXX)XXX-XXXX", whose "(", ")" and
+// "-" stand over whatever the text holds there: a number written otherwise would show garbled,
+// and be stored so the next time the field is passed. Text in the picture's form is kept; ten
+// digits (or seven, without the area code) between other separators are put into it.
+std::optional<std::string> PhoneInPicture(std::string_view value, std::string& text) {
+  constexpr std::string_view kPicture = "(XXX)XXX-XXXX";
+  const std::string_view given = TrimBlanks(text);
+  bool fits = given.size() <= kPicture.size();
+  for (std::size_t i = 0; fits && i < given.size(); ++i)
+    fits = kPicture[i] == 'X' || given[i] == kPicture[i];
+  if (given.empty() || fits) {
+    text = std::string(given);
+    return std::nullopt;
+  }
+  std::string digits;
+  for (char c : given)
+    if (std::string_view(" ()-./").find(c) == std::string_view::npos) digits += c;
+  if (digits.size() == 10) {
+    text = "(" + digits.substr(0, 3) + ")" + digits.substr(3, 3) + "-" + digits.substr(6);
+  } else if (digits.size() == 7) {
+    text = "(   )" + digits.substr(0, 3) + "-" + digits.substr(3);
+  } else {
+    return Quoted(value) + " does not fit the account screen's (XXX)XXX-XXXX: give ten digits " +
+           "(the area code first) or seven";
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> StoreText(std::string_view value, const FieldLayout& field,
                                      std::string& record) {
   std::string text;
   if (auto reason = Cp437Text(value, text)) return reason;
+  if (std::string_view(field.name) == FieldOf(&AccountValues::phone).name)
+    if (auto reason = PhoneInPicture(value, text)) return reason;
   // A lower-case account number could never be reached from the screens, nor one holding a
   // character the account-number question does not take (an accented letter, "~").
   if (field.kind == FieldKind::kAccountNo) {

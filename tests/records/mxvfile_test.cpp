@@ -285,9 +285,10 @@ TEST_F(MxvfileTest, ASpreadsheetsCustomerListLoadsAndDumpsBack) {
   ToolRun load = Mxvfile("load MXVARACT.DAT customers.csv");
   ASSERT_EQ(load.status, 0) << load.err;
 
+  // The phone goes into the account screen's (XXX)XXX-XXXX.
   const std::string dump =
       kAccountHeader + "\r\n" +
-      "1001,\"Smith, Hardware & Co\",12 Main St,,Springfield,555-0100,\"said \"\"pay "
+      "1001,\"Smith, Hardware & Co\",12 Main St,,Springfield,(   )555-0100,\"said \"\"pay "
       "later\"\"\",0,-330,0.1,1234.5,0,07,N,Y\r\n"
       "1002,Caf\xC3\xA9 M\xC3\xBCller,Line one,,,,,0,0,0,0,0,00,Y,N\r\n";
   ToolRun first = Mxvfile("dump MXVARACT.DAT");
@@ -348,6 +349,8 @@ TEST_F(MxvfileTest, OneBadRowLoadsNothingAndIsNamedWithItsReason) {
        "row 3: account_no \"\xC3\xA9" "COLE\" holds \"\xC3\xA9\", which cannot be typed at the "
        "account-number question"},
       {AccountRow("A~1"), "row 3: account_no \"A~1\" holds \"~\", which cannot be typed"},
+      {"2002,Name,,,,555-01 ext 7,,0,0,0,0,0,00,Y,Y",
+       "row 3: phone \"555-01 ext 7\" does not fit the account screen's (XXX)XXX-XXXX"},
       {AccountRow("2002") + ",extra", "row 3: 16 fields where the header has 15"},
       {AccountRow("2002", "5 \xE2\x82\xAC off"), "row 3: name \"5 \xE2\x82\xAC off\" holds a character"},
       {AccountRow("2002", "\"two\nlines\""), "row 3: name a control character"},

@@ -174,6 +174,39 @@ TEST_F(EntryGuardsScenario, AFailedFlagWriteStoresNoRecord) {
   }
 }
 
+// A phone written as a spreadsheet writes it is put into the account screen's picture, so that
+// the screen shows it as it is and passing the field stores it unchanged.
+TEST_F(EntryGuardsScenario, ALoadedPhoneShowsWholeAndSurvivesTheAccountScreen) {
+  const std::string mxvfile = std::string(MXV_BUILD_DIR) + "/mxvfile";
+  const struct {
+    const char* given;
+    const char* stored;
+  } phones[] = {{"555-0100", "(   )555-0100"},
+                {"(217) 555-0100", "(217)555-0100"},
+                {"217.555.0100", "(217)555-0100"},
+                {"(217)555-0100", "(217)555-0100"}};
+  std::string csv =
+      "account_no,name,address_1,address_2,address_3,phone,comments,period_charges,balance_30,"
+      "balance_60,balance_90,period_payments,tax_code,label_flag,interest_flag\r\n";
+  for (std::size_t i = 0; i < std::size(phones); ++i)
+    csv += "A" + std::to_string(100 + i) + ",Name,,,," + phones[i].given + ",,0,0,0,0,0,07,Y,Y\r\n";
+  folder_.Write("accounts.csv", csv);
+  ASSERT_EQ(RunCommand({mxvfile, "load", "MXVARACT.DAT", "accounts.csv"}, folder_.path()), 0);
+  // Each account on the change screen: Enter through name, addresses and phone, then F10.
+  std::string keys = "{Enter}31";
+  for (std::size_t i = 0; i < std::size(phones); ++i)
+    keys += "A" + std::to_string(100 + i) + "{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{F10}";
+  RunResult run = RunProgram(folder_, keys + "{Esc}4{Esc}");
+  EXPECT_EQ(run.exit_status, 0) << run.FinalScreen();
+  const std::vector<std::string> forms = ScreensWith(run, 2, "ACCOUNT CHANGES");
+  ASSERT_FALSE(forms.empty());
+  EXPECT_EQ(Cells(forms.front(), 15, 27, 13), phones[0].stored);
+  const std::vector<DumpRow> accounts = DumpRows(folder_, "MXVARACT.DAT");
+  ASSERT_EQ(accounts.size(), std::size(phones));
+  for (std::size_t i = 0; i < std::size(phones); ++i)
+    EXPECT_EQ(accounts[i].at("phone"), phones[i].stored) << phones[i].given;
+}
+
 // Records of the kinds these screens no longer make (a charge of 0.00, a date that is no date,
 // flags written in lower case) open, can be walked through and looked at, and stay exactly as
 // they were; their dump loads back.
