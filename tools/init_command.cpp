@@ -22,7 +22,9 @@ const char* const kInitHelp =
     "store MXVAR.DB holding the four empty record files MXVARACT.DAT, MXVARTRN.DAT,\n"
     "MXVARPRD.DAT and MXVARHST.DAT (the history of closed periods), and the seven screen\n"
     "files. Nothing is created when the store, a record file\n"
-    "of the older layout or a screen file exists already.\n";
+    "of the older layout or a screen file exists already. With MXV_DATABASE set, the record\n"
+    "files are made as tables of that database (nothing is created when it holds any of them)\n"
+    "and DIR gets only the screen files.\n";
 
 namespace {
 
@@ -62,6 +64,13 @@ int RunInit(const std::vector<std::string>& args) {
   // Every name is checked before anything is made, so a refusal leaves the folder as it was.
   std::vector<std::string> existing = RecordFilesIn(dir.string());
   // On a database server the record files are its tables; the folder gets the screen files.
+  if (RecordDatabaseInUse() && !existing.empty()) {
+    for (const std::string& name : existing)
+      std::cerr << "mxvfile: the database holds " << name << " already\n";
+    std::cerr << "mxvfile: nothing was created; the books are on the server: another machine "
+                 "needs no init, only MXV_DATABASE set, to start mxvar\n";
+    return 1;
+  }
   std::vector<std::string> names;
   if (!RecordDatabaseInUse()) names.push_back(kRecordStoreName);
   for (const ScreenFile& screen : screens) names.push_back(screen.name);

@@ -114,7 +114,10 @@ TEST_F(MxvfileTest, OnADatabaseInitMakesTheTablesOnceAndLoadAndDumpUseThem) {
   EXPECT_FALSE(fs::exists("data/MXVAR.DB")) << "no store of the folder's own";
   ToolRun again = Mxvfile("init other");
   EXPECT_EQ(again.status, 1);
-  EXPECT_NE(again.err.find("MXVARACT.DAT exists already"), std::string::npos) << again.err;
+  EXPECT_NE(again.err.find("the database holds MXVARACT.DAT already"), std::string::npos)
+      << again.err;
+  EXPECT_NE(again.err.find("another machine needs no init"), std::string::npos) << again.err;
+  EXPECT_FALSE(fs::exists("other/MXVHGIN.SCR")) << "nothing was created";
   std::ofstream("accounts.csv", std::ios::binary)
       << kAccountHeader << "\r\n" << AccountRow("B200", "Second") << "\r\n"
       << AccountRow("A100", "First", "12.5") << "\r\n";
