@@ -7,6 +7,7 @@
 #include "forms/field_format.h"
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "platform/written_amount.h"
 #include "processing/amount_limit.h"
 #include "processing/new_transaction.h"
 #include "processing/progress_box.h"
@@ -105,8 +106,7 @@ bool AskDate(std::string& date) {
 
 // The interest on an overdue amount, to the nearest cent, a half cent to the even cent.
 double InterestOf(double rate, double overdue) {
-  const double interest = rate * overdue;
-  return std::nearbyint(100 * interest) / 100;
+  return std::nearbyint(AsWritten(100 * (rate * overdue))) / 100;
 }
 
 // Inserts the pending interest charge of the account just unpacked.
@@ -147,8 +147,9 @@ std::string CreateCharges(double rate, const std::string& date, RunTotal& done) 
     UnpackAccount();
     const AccountValues& account = account_file.unpacked;
     if (account.interest_flag != "N") {
-      // This period's own charges are not overdue.
-      const double overdue = account.balance_60 + account.balance_30 + account.balance_90;
+      // This period's own charges are not overdue; 0.70 + 0.20 + 0.10 is 1.00 owed.
+      const double overdue =
+          AsWritten(account.balance_60 + account.balance_30 + account.balance_90);
       if (overdue >= 1) {
         const double interest = InterestOf(rate, overdue);
         if (!IsStorableAmount(interest)) return account.account_no;  // rolled back

@@ -101,6 +101,19 @@ TEST_F(InterestChargesTest, ChargesEveryMarkedAccountOwingAtLeastOneUnitFromThir
   EXPECT_EQ(StatusFileText(), "\"N\",\"Y\",\"N\",\"N\",.01\r\n");
 }
 
+// The interest is rounded as the amounts are written, not as their binary products come out:
+// 1.5% of 37.00 is 0.555 and goes to the even 0.56, though 0.015 * 37 is a hair below 0.555;
+// and an overdue 0.70 + 0.20 + 0.10 is 1.00 and is charged.
+TEST_F(InterestChargesTest, AHalfCentOfTheWrittenInterestGoesToTheEvenCent) {
+  AddAccount(Overdue("A037", 0, 0, 37));         // 0.555
+  AddAccount(Overdue("A061", 61, 0, 0));         // 0.915
+  AddAccount(Overdue("A233", 0, 233, 0));        // 3.495
+  AddAccount(Overdue("A375", 0, 0, 37.50));      // 0.5625, no half
+  AddAccount(Overdue("AONE", 0.10, 0.70, 0.20));  // 1.00 owed: 0.015
+  Run("Y{Enter}.015{Enter}{Enter}");
+  EXPECT_EQ(Charges(), "A037:0.56 A061:0.92 A233:3.50 A375:0.56 AONE:0.02 ");
+}
+
 // Nothing remembers a run: a rate of 0 still charges 0.00 to each account that qualifies, and
 // a second run in the period charges again.
 TEST_F(InterestChargesTest, ARateOfZeroStillChargesAndASecondRunChargesAgain) {
