@@ -15,18 +15,19 @@ namespace mxv {
 const char* const kLoadHelp =
     "usage: mxvfile load FILE CSV\n"
     "Adds the rows of the CSV file to the record file FILE, all in one batch. The first row\n"
-    "names the columns: every field name that 'mxvfile dump FILE' prints, in any order.\n"
-    "Every row is checked before anything is written: text must be UTF-8 and fit its field in\n"
-    "code page 437 (dates too, as the screens take them), without control characters or the\n"
-    "glyphs code page 437 keeps for them; amounts are decimal numbers of at most 99999999.99\n"
-    "either way (empty is 0), flags Y or N (empty is Y), types C or P. Account numbers are\n"
-    "stored in capitals, as the screens take them (no accented letters); in the account file\n"
-    "they must be new and not repeated (a blank one too). A phone is put into the account\n"
-    "screen's (XXX)XXX-XXXX: ten characters written any way (217.555.0100) become\n"
-    "(217)555-0100, seven become (   )555-0100, any other is refused. When any row is bad\n"
-    "nothing is loaded, and each bad row is named with its reason. A spreadsheet's CSV (UTF-8\n"
-    "with or without a byte order mark, CR LF or LF line ends, quoted fields) loads as it is;\n"
-    "convert a code page 437 export first with iconv -f CP437 -t UTF-8.\n";
+    "names the columns: every field name that 'mxvfile dump FILE' prints, in any order. Every\n"
+    "row is checked before anything is written: text must be UTF-8 and fit its field in code\n"
+    "page 437 (dates too, as the screens take them), without control characters or the glyphs\n"
+    "code page 437 keeps for them; amounts are decimal numbers of whole cents (no third\n"
+    "decimal), at most 99999999.99 either way (empty is 0), flags Y or N (empty is Y), types C\n"
+    "or P. Account numbers are stored in capitals, as the screens take them (no accented\n"
+    "letters); in the account file they must be new and not repeated (a blank one too). A\n"
+    "phone is put into the account screen's (XXX)XXX-XXXX: ten characters written any way\n"
+    "(217.555.0100) become (217)555-0100, seven become (   )555-0100, any other is refused.\n"
+    "When any row is bad nothing is loaded, and each bad row is named with its reason. A\n"
+    "spreadsheet's CSV (UTF-8 with or without a byte order mark, CR LF or LF line ends, quoted\n"
+    "fields) loads as it is; convert a code page 437 export first with\n"
+    "iconv -f CP437 -t UTF-8.\n";
 
 namespace {
 

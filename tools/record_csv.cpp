@@ -6,6 +6,7 @@
 
 #include "csv.h"
 #include "platform/cp437.h"
+#include "platform/written_amount.h"
 #include "records/record_fields.h"
 #include "records/record_tables.h"
 
@@ -37,6 +38,9 @@ std::optional<std::string> StoreAmount(std::string_view value, const FieldLayout
     if (std::fabs(amount) > kLargestAmount)
       return Quoted(value) + " is more than an amount field shows (at most " + AmountText(kLargestAmount) +
              " either way)";
+    // 2.675 or 0.005 would print a cent off what they add to in a total.
+    if (!IsWholeCents(amount))
+      return Quoted(value) + " has more than two decimals: amounts are whole cents";
   }
   WriteDouble(record, field.offset, amount);
   return std::nullopt;

@@ -362,6 +362,11 @@ TEST_F(MxvfileTest, OneBadRowLoadsNothingAndIsNamedWithItsReason) {
       {AccountRow("2002", "Name", "-100000000"), "row 3: balance_30 \"-100000000\" is more than"},
       {AccountRow("2002", "Name", "1e400"), "row 3: balance_30 \"1e400\" is not a number"},
       {AccountRow("2002", "Name", "inf"), "row 3: balance_30 \"inf\" is not a number"},
+      // A third decimal would print a cent off what the amount adds to in a total.
+      {AccountRow("2002", "Name", "2.675"),
+       "row 3: balance_30 \"2.675\" has more than two decimals: amounts are whole cents"},
+      {AccountRow("2002", "Name", "-0.005"), "row 3: balance_30 \"-0.005\" has more than two"},
+      {AccountRow("2002", "Name", "1e-3"), "row 3: balance_30 \"1e-3\" has more than two"},
       {AccountRow("2002", "M\x81ller GmbH"),
        "row 3: name is not UTF-8 at byte 2 (0x81); a code page 437 export converts with iconv -f "
        "CP437 -t UTF-8"},
@@ -389,6 +394,20 @@ TEST_F(MxvfileTest, OneBadRowLoadsNothingAndIsNamedWithItsReason) {
     AccountCall(kOpStop);
     for (const auto& entry : fs::directory_iterator(".")) fs::remove(entry.path());
   }
+}
+
+// A sum the program stored keeps its binary noise in a dump (77.24000000000001); it is whole
+// cents all the same and loads back unchanged.
+TEST_F(MxvfileTest, AnAmountWithBinaryNoiseLoadsBackAsItWasDumped) {
+  ASSERT_EQ(Mxvfile("init").status, 0);
+  Write("rows.csv", kAccountHeader + "\r\n" + AccountRow("2001", "Name", "77.24000000000001") +
+                        "\r\n" + AccountRow("2002", "Name", "-121.29000000000002") + "\r\n" +
+                        AccountRow("2003", "Name", "99999999.99") + "\r\n");
+  const ToolRun load = Mxvfile("load MXVARACT.DAT rows.csv");
+  ASSERT_EQ(load.status, 0) << load.err;
+  const std::string dump = Mxvfile("dump MXVARACT.DAT").out;
+  for (const char* amount : {",77.24000000000001,", ",-121.29000000000002,", ",99999999.99,"})
+    EXPECT_NE(dump.find(amount), std::string::npos) << amount << "\n" << dump;
 }
 
 // Enter on an empty account number makes such an account on the screens.
