@@ -195,8 +195,11 @@ void ControlKey(const Key& key, Edit& edit) {
   } else if (key == keys::kEnd) {
     GoEnd();
   } else if (key == keys::kBackspace) {
+    // Right after the last position was filled the cursor still stands on that character:
+    // Backspace takes it back rather than the one before it.
+    const bool just_filled = form_state.at_end;
     form_state.at_end = false;
-    MoveLeft(edit);
+    if (!just_filled) MoveLeft(edit);
     if (!edit.done) DeleteAtCursor(edit);
     SetCursorShape();
   } else {

@@ -169,6 +169,28 @@ TEST_F(FieldEditorTest, AFullFieldRefusesFurtherCharactersWithTheShortTone) {
   EXPECT_EQ(LastInForm().cursor_row, 21);  // Enter moved on: Right never left the field
 }
 
+// The amount (7 integer positions) and the tax code of the charge-entry form: the cursor stays
+// on a last position just filled, and Backspace there takes back what was typed into it.
+TEST_F(FieldEditorTest, BackspaceOnALastPositionJustFilledTakesItsCharacterBack) {
+  const struct {
+    const char* keys;
+    double amount;
+    const char* tax_code;
+  } cases[] = {
+      {"12.56{BS}{Enter}", 12.5, "05"},
+      {"1234567{BS}8{Enter}", 1234568, "05"},
+      {"{Tab}{Tab}{Tab}07{BS}9{Enter}", 0, "09"},
+      {"{Tab}{Tab}{Tab}07{BS}{BS}3{Enter}", 0, "3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    WriteField(account_file.record_buffer, &AccountValues::tax_code, "05");
+    Abandon(4, c.keys);
+    EXPECT_DOUBLE_EQ(transaction_form_values.amount, c.amount);
+    EXPECT_EQ(transaction_form_values.tax_code, c.tax_code);
+  }
+}
+
 TEST_F(FieldEditorTest, ARefusedCharacterShowsItsMessageUntilTheNextKey) {
   WriteField(account_file.record_buffer, &AccountValues::tax_code, "05");
   Abandon(4, "{Tab}{Tab}{Tab}-7");
