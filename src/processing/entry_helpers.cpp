@@ -90,6 +90,9 @@ void ShowNotice(const std::string& text) {
   SoundShortTone();
   PrintAt(20, column + 4, text);
   PrintAt(21, column + 4, " Press any key to continue.");
+  // Keys typed before the box showed were meant for the prompt: the first of them must not
+  // dismiss the box and leave the rest there as another account number.
+  platform().keyboard->DiscardPending();
   platform().keyboard->ReadKey();
 }
 

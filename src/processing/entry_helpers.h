@@ -15,7 +15,7 @@ std::string AskYesNo(const std::string& question);
 // A wider question box: the fact on one line, the question below it with its one-key reply
 // (default "N", upper-cased); returns the reply.
 std::string AskYesNoAbout(const std::string& fact, const std::string& question);
-// The box telling that an account number has no record; waits for a key.
+// The box telling that an account number has no record; waits for a key typed after it shows.
 void ShowAccountNotFound();
 // For a charge or payment form whose amounts add up to 0.00: asks whether to save it anyway
 // (default N); true when the form may be saved.

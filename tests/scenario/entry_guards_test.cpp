@@ -126,6 +126,24 @@ TEST_F(EntryGuardsScenario, AnEmptyAccountNumberIsRefusedAndAZeroAmountAskedAbou
   EXPECT_EQ(pending[1].at("type"), "C");
 }
 
+// A number that does not exist, and the next charge typed ahead before the not-found box showed:
+// the box throws the typing away, so that the first key of 1100 cannot dismiss it and leave
+// "100", another customer's number, at the prompt.
+TEST_F(EntryGuardsScenario, TypingAheadOfTheNotFoundBoxIsThrownAway) {
+  std::string ahead;
+  for (const std::string key : {"1", "1", "0", "0", "{Enter}", "5", "0", "{F10}"})
+    ahead += "{ahead}" + key;
+  RunResult run = RunProgram(
+      folder_, "{Enter}31" "1100{Enter}Big Co{F10}" "100{Enter}Small Co{F10}{Esc}4" +
+                   ("11" "9999{Enter}" + ahead) + " 1100{Enter}5{F10}{Esc}6{Esc}");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(ScreensWith(run, 20, " ACCOUNT NOT FOUND! ").size(), 1u);
+  const std::vector<DumpRow> pending = DumpRows(folder_, "MXVARTRN.DAT");
+  ASSERT_EQ(pending.size(), 1u);
+  EXPECT_EQ(pending[0].at("account_no"), "1100");
+  EXPECT_EQ(Amount(pending[0], "amount"), 5);
+}
+
 TEST_F(EntryGuardsScenario, EscAfterTypingAsksAndOtherFunctionKeysDoNotSave) {
   RunResult run = RunProgram(
       folder_, kEntryTwoAccounts +
