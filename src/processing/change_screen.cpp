@@ -66,7 +66,7 @@ FormEnd ClassifyKey(const Key& key) {
 // The transaction just read, as stored but for what the form changes, written back; the report
 // is marked not printed first, so that no stop in between leaves a changed record behind a "Y".
 void UpdateTransaction(const ChangeScreen& change) {
-  MarkReportNotPrinted(*change.report_printed);
+  MarkReportNotPrinted(change.report_printed);
   UnpackTransaction();  // the account number and name stay as stored
   change.take_fields();
   PackTransaction();

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "shell/settings_files.h"
+
 namespace mxv {
 
 // One change screen: its title, the type of transaction it passes over, its form, what a save
@@ -15,7 +17,7 @@ struct ChangeScreen {
   const char* no_pending;    // the message for an account with none of the screen's type
   void (*take_fields)();        // the form's values into transaction_file.unpacked
   void (*after_save)();         // the screen that comes next
-  std::string* report_printed;  // a member of status_flags
+  std::string StatusFlags::*report_printed;
 };
 
 // Title, account-number prompt, the account's first pending transaction not of the passed-over

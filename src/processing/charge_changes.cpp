@@ -17,7 +17,7 @@ constexpr int kChargeChangeForm = 5;
 void ChargeChanges() {
   RunChangeScreen({"   CHARGE CHANGES   ", 'P', kChargeChangeForm, 6,
                    " NO PENDING CHARGES FOR THIS ACCOUNT ", TakeChargeFields, ChargeEntry,
-                   &status_flags.charges_report_printed});
+                   &StatusFlags::charges_report_printed});
 }
 
 }  // namespace mxv

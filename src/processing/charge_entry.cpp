@@ -19,7 +19,7 @@ void SaveCharge() {
   const TransactionFormValues& f = transaction_form_values;
   // The report is marked not printed first, so that no stop in between leaves the new charge
   // behind a "Y".
-  MarkReportNotPrinted(status_flags.charges_report_printed);
+  MarkReportNotPrinted(&StatusFlags::charges_report_printed);
   StartTransactionFromForm();
   TakeChargeFields();
   InsertNewTransaction();

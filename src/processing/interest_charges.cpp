@@ -162,7 +162,7 @@ std::string CreateCharges(double rate, const std::string& date, RunTotal& done) 
     AccountCall(kOpGetNext);
   }
   // Before the commit, so that no stop in between leaves new charges behind a "Y".
-  MarkReportNotPrinted(status_flags.charges_report_printed);
+  MarkReportNotPrinted(&StatusFlags::charges_report_printed);
   batch.Commit();
   summarise();
   screen().SetColours(7, 0);

@@ -18,7 +18,7 @@ constexpr int kPaymentChangeForm = 7;
 void PaymentChanges() {
   RunChangeScreen({"   PAYMENT CHANGES   ", 'C', kPaymentChangeForm, 8,
                    " NO PENDING PAYMENTS FOR THIS ACCOUNT ", TakePaymentFields, PaymentEntry,
-                   &status_flags.payments_report_printed});
+                   &StatusFlags::payments_report_printed});
 }
 
 }  // namespace mxv

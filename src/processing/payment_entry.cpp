@@ -20,7 +20,7 @@ constexpr int kPaymentEntryForm = 6;
 void SavePayment() {
   const TransactionFormValues& f = transaction_form_values;
   // First, so that no stop in between leaves the new payment behind a "Y".
-  MarkReportNotPrinted(status_flags.payments_report_printed);
+  MarkReportNotPrinted(&StatusFlags::payments_report_printed);
   StartTransactionFromForm();
   TakePaymentFields();
   transaction_file.unpacked.amount = f.amount;

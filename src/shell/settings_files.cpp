@@ -117,6 +117,12 @@ void WriteStatusFile() {
   });
 }
 
+void ClearSharedStatusFlag(std::string StatusFlags::*flag) {
+  status_flags.*flag = "N";
+  (status_flags_seen.*flag).clear();  // so that the write below counts it as changed here
+  WriteStatusFile();
+}
+
 bool ReadCompanyFile() {
   std::optional<CompanyLines> read = ParseCompanyText(ReadSettingsFile(kCompanyFileName));
   if (!read) return false;

@@ -35,6 +35,9 @@ void ReadStatusFile();
 void WriteStatusFile();
 // A company file's contents read as ReadCompanyFile reads them; nullopt when missing or short.
 std::optional<CompanyLines> ParseCompanyText(const std::optional<std::string>& contents);
+// On a database server: the flag becomes "N" there and here, whatever this program saw before;
+// the other flags are taken as the database holds them.
+void ClearSharedStatusFlag(std::string StatusFlags::*flag);
 // Fills company_lines from MXVARCNM.DAT; returns false (lines unchanged) when it is missing or
 // short.
 bool ReadCompanyFile();

@@ -107,7 +107,7 @@ TEST_F(EntryHelpersTest, AReportMarkedNotPrintedIsWrittenAtOnceUnlessItWasAlread
     SCOPED_TRACE(c.before);
     folder_.Remove("MXVARSTA.DAT");
     status_flags.charges_report_printed = c.before;
-    MarkReportNotPrinted(status_flags.charges_report_printed);
+    MarkReportNotPrinted(&StatusFlags::charges_report_printed);
     EXPECT_EQ(status_flags.charges_report_printed, "N");
     EXPECT_EQ(StatusFileText(),
               c.rewritten ? "\"N\",\"Y\",\"N\",\"N\",.01\r\n" : "<missing>");

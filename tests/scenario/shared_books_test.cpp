@@ -1,7 +1,8 @@
 // Several programs on one PostgreSQL database: a second posting while one runs is refused and
 // changes nothing; a save over a record another program changed since it was read is refused;
 // payments entered while a posting runs are posted by it exactly once or left pending; a report
-// flag set by one program leaves the flags another program changed meanwhile; books made before
+// flag set by one program leaves the flags another program changed meanwhile, and a charge
+// entered after another program printed the report marks it not printed again; books made before
 // the views were get them from the first program that opens them.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 #include "posting_folder.h"
 #include "processing/record_batch.h"
+#include "processing/report_printed_flag.h"
 #include "records/account_file.h"
 #include "records/record_manager.h"
 #include "shell/record_files.h"
@@ -112,6 +114,19 @@ TEST_F(SharedBooks, AFlagSetByOneProgramLeavesTheFlagsAnotherProgramChangedMeanw
   status_flags.payments_report_printed = "N";
   WriteStatusFile();
   EXPECT_EQ(ReadSettingsFile(kStatusFileName), StatusLine("N", "N"));
+}
+
+TEST_F(SharedBooks, AnEntryAfterAnotherProgramPrintedTheReportMarksItNotPrintedAgain) {
+  FillFolder(folder, {}, {}, StatusLine("N", "N"));
+  CurrentDirectory in_folder(folder.path());
+  // This program is on the entry screen, the charges report not printed when it looked.
+  ReadStatusFile();
+  // Another clerk prints the charges report meanwhile.
+  ReplaceSettingsFile(kStatusFileName, StatusLine("Y", "N"));
+  // This program enters the next charge: it is not on the report just printed.
+  MarkReportNotPrinted(&StatusFlags::charges_report_printed);
+  EXPECT_EQ(ReadSettingsFile(kStatusFileName), StatusLine("N", "N"));
+  EXPECT_EQ(status_flags.charges_report_printed, "N");
 }
 
 TEST_F(SharedBooks, BooksWithoutViewsGetThemWhenAProgramOpensThem) {
