@@ -110,6 +110,8 @@ void Post(const PostingKind& kind) {
   Screen& s = screen();
   s.SetColours(7, 0);
   s.Clear();
+  // Another program may have entered a record since the menu read the flags.
+  RefreshSharedSettings();
   if (kind.report_printed == "N" &&
       AskYesNo("Final report not printed!  Continue anyway?  Y/N  ") != "Y")
     return;

@@ -2,7 +2,8 @@
 // changes nothing; a save over a record another program changed since it was read is refused;
 // payments entered while a posting runs are posted by it exactly once or left pending; a report
 // flag set by one program leaves the flags another program changed meanwhile, and a charge
-// entered after another program printed the report marks it not printed again; books made before
+// entered after another program printed the report marks it not printed again, also for a
+// posting chosen at a menu drawn before; books made before
 // the views were get them from the first program that opens them.
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/headless_platform.h"
 #include "posting_folder.h"
+#include "processing/posting.h"
 #include "processing/record_batch.h"
 #include "processing/report_printed_flag.h"
 #include "records/account_file.h"
@@ -127,6 +130,24 @@ TEST_F(SharedBooks, AnEntryAfterAnotherProgramPrintedTheReportMarksItNotPrintedA
   MarkReportNotPrinted(&StatusFlags::charges_report_printed);
   EXPECT_EQ(ReadSettingsFile(kStatusFileName), StatusLine("N", "N"));
   EXPECT_EQ(status_flags.charges_report_printed, "N");
+}
+
+TEST_F(SharedBooks, ProcessChargesAsksAboutTheReportWhenAnotherProgramEnteredAChargeSinceTheMenu) {
+  FillFolder(folder, {AgedAccount("A100", 0, 0, 0)}, {PendingRecord("A100", "C", 40)},
+             StatusLine("Y", "Y"));
+  CurrentDirectory in_folder(folder.path());
+  HeadlessPlatform headless;
+  headless.Install();
+  OpenRecordFiles();
+  // The charges menu as this program drew it: the report printed.
+  ReadStatusFile();
+  // Another clerk enters a charge meanwhile.
+  ReplaceSettingsFile(kStatusFileName, StatusLine("N", "Y"));
+  headless.keyboard.Add("{Enter}");  // the question's default N: no posting
+  ProcessCharges();
+  CloseRecordFiles();
+  platform() = Platform{};
+  EXPECT_EQ(ReadTotals(folder).pending_charges, 1) << "posted without asking about the report";
 }
 
 TEST_F(SharedBooks, BooksWithoutViewsGetThemWhenAProgramOpensThem) {
