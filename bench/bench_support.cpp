@@ -83,6 +83,16 @@ void InsertAccount(const AccountValues& account) {
   if (record_status != 0) Die("an account insert was refused");
 }
 
+void InsertOwingAccounts(long count) {
+  for (long i = 0; i < count; ++i) {
+    AccountValues a = GeneratedAccount(i);
+    a.balance_30 = 30;
+    a.balance_60 = 15;
+    a.balance_90 = 5;
+    InsertAccount(a);
+  }
+}
+
 TransactionValues GeneratedPeriodRecord(long i, long accounts) {
   TransactionValues t;
   t.account_no = AccountNumber(i % accounts);

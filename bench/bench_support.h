@@ -43,6 +43,9 @@ std::string AccountNumber(long i);
 AccountValues GeneratedAccount(long i);
 // Packs the account and inserts it into the account file; Die when the insert is refused.
 void InsertAccount(const AccountValues& account);
+// Inserts generated accounts 0 to count - 1, each owing 30, 15 and 5 from thirty, sixty and
+// ninety days on.
+void InsertOwingAccounts(long count);
 // Posted record i of a generated period over accounts accounts: account i modulo accounts,
 // dated 12-01-26, reference INV and i modulo 100000, "Generated charge", every third one a
 // payment and the others charges, each of 12.50, tax code 07.

@@ -32,13 +32,7 @@ using mxv::bench::Die;
 
 void Fill(long accounts, long pending) {
   mxv::bench::InOneBatch([&] {
-    for (long i = 0; i < accounts; ++i) {
-      mxv::AccountValues a = mxv::bench::GeneratedAccount(i);
-      a.balance_30 = 30;
-      a.balance_60 = 15;
-      a.balance_90 = 5;
-      mxv::bench::InsertAccount(a);
-    }
+    mxv::bench::InsertOwingAccounts(accounts);
     for (long i = 0; i < pending; ++i) {
       mxv::TransactionValues& t = mxv::transaction_file.unpacked;
       t = mxv::TransactionValues{};

@@ -1007,13 +1007,22 @@ BatchStart BeginRecordBatch() {
   return BatchStart::kStarted;
 }
 
-bool EndRecordBatch() {
-  if (engine.batch == Batch::kNone) return false;
+namespace {
+
+// Ends the program's batch state, whether it runs or failed; true when it was still running.
+bool LeaveBatch() {
   const bool running = engine.batch == Batch::kRunning;
   engine.batch = Batch::kNone;
   ForgetReservedSequences();
   ForgetReadAhead();
-  if (!running) return false;
+  return running;
+}
+
+}  // namespace
+
+bool EndRecordBatch() {
+  if (engine.batch == Batch::kNone) return false;
+  if (!LeaveBatch()) return false;
   SendAllHeldWrites();
   Result result = Exec("COMMIT");
   if (!Succeeded(result.get()) || std::strcmp(PQcmdStatus(result.get()), "COMMIT") != 0)
@@ -1023,11 +1032,7 @@ bool EndRecordBatch() {
 
 bool AbortRecordBatch() {
   if (engine.batch == Batch::kNone) return false;
-  const bool running = engine.batch == Batch::kRunning;
-  engine.batch = Batch::kNone;
-  ForgetReservedSequences();
-  ForgetReadAhead();
-  if (!running) return true;
+  if (!LeaveBatch()) return true;
   AbandonPipeline();
   ExecOrFail("ROLLBACK", "rolling back a batch");
   return true;
