@@ -26,6 +26,7 @@ constexpr double kAdvance = 72.0 / 10;    // 10 characters an inch
 constexpr double kPageWidth = 612;
 constexpr double kPageHeight = kLinesPerPage * kLineHeight;
 constexpr double kLeftMargin = 3 * kAdvance;
+constexpr std::size_t kColumns = 80;
 // From the top of a line to its baseline: the font's descenders stay inside the line.
 constexpr double kBaseline = 9;
 constexpr std::size_t kWriteBlock = 64 * 1024;
@@ -94,8 +95,15 @@ void PdfDocument::ShowPage() {
 
 void PdfDocument::PrintLine(std::string_view line) {
   if (line.find_first_not_of(' ') != std::string_view::npos) {
-    cairo_move_to(cr_, kLeftMargin, lines_on_page_ * kLineHeight + kBaseline);
+    cairo_save(cr_);
+    cairo_translate(cr_, kLeftMargin, lines_on_page_ * kLineHeight + kBaseline);
+    // A figure too wide for its field widens its line past the 80 columns, and the paper's
+    // edge would cut its last digits: such a line is narrowed to the 80 columns instead.
+    const std::size_t printed = line.find_last_not_of(' ') + 1;
+    if (printed > kColumns) cairo_scale(cr_, static_cast<double>(kColumns) / printed, 1);
+    cairo_move_to(cr_, 0, 0);
     cairo_show_text(cr_, Cp437ToUtf8(line).c_str());
+    cairo_restore(cr_);
   }
   if (++lines_on_page_ == kLinesPerPage) ShowPage();
 }

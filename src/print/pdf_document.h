@@ -26,6 +26,7 @@ class PdfDocument {
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
+  // Prints the page's next line; one longer than the 80 columns is narrowed onto them.
   void PrintLine(std::string_view line);
   // Ends the last page (a short one too) and closes the file.
   void Finish();

@@ -146,6 +146,25 @@ std::vector<std::vector<std::string>> PdfPageGrid(const fs::path& pdf, double le
   return pages;
 }
 
+// The words of a PDF's first page in print order (pdftotext -bbox), each with its right edge.
+struct WordBox {
+  std::string text;
+  double x_max = 0;
+};
+std::vector<WordBox> FirstPageWords(const fs::path& pdf) {
+  const std::string boxes = Poppler("pdftotext", {"-f", "1", "-l", "1", "-bbox", pdf.string(), "-"});
+  std::vector<WordBox> words;
+  for (std::size_t at = 0; (at = boxes.find("<word ", at)) != std::string::npos; ++at) {
+    const std::size_t tag_end = boxes.find('>', at);
+    const std::size_t word_end = boxes.find("</word>", tag_end);
+    if (tag_end == std::string::npos || word_end == std::string::npos) break;
+    const std::string_view tag(boxes.data() + at, tag_end - at);
+    words.push_back({Unescaped(boxes.substr(tag_end + 1, word_end - tag_end - 1)),
+                     std::stod(Attribute(tag, "xMax"))});
+  }
+  return words;
+}
+
 // Lines first to first + 66 of a job with trailing blanks dropped, as PdfPageGrid gives them.
 std::vector<std::string> AsGrid(const std::vector<std::string>& job, std::size_t first) {
   std::vector<std::string> lines(66);
@@ -269,6 +288,35 @@ TEST_F(PdfPrinterTest, ThePaperSettingCentresTheSamePage) {
   } catch (const IoFailure& failure) {
     EXPECT_EQ(failure.error_number, kErrorDeviceNotReady);
     EXPECT_STREQ(failure.what(), "MXV_PAPER \"legal\" is not a paper (use letter or a4)");
+  }
+}
+
+// A figure too wide for its field widens its line past the page's 80 columns (the summary's
+// totals of a large ledger): the line is narrowed onto them, so the paper's edge cuts no digit,
+// on letter and on A4. A line of 80 columns keeps its place.
+TEST_F(PdfPrinterTest, ALineWiderThanTheColumnsIsNarrowedOntoThePage) {
+  const std::string wide =
+      "               TOTALS    %211,119,345.64 %14,267,368.64 %100,000,954.99 %125,385,759.29";
+  const std::string eighty = std::string(74, ' ') + "999.99";
+  const std::vector<std::string> words = {"TOTALS", "%211,119,345.64", "%14,267,368.64",
+                                          "%100,000,954.99", "%125,385,759.29", "999.99"};
+  const struct {
+    const char* paper;
+    double column_80_end;  // the right edge of the printed page's 80th column on the paper
+  } cases[] = {{"letter", 21.6 + 80 * 7.2}, {"A4", 21.6 - (612 - 595.28) / 2 + 80 * 7.2}};
+  for (const auto& c : cases) {
+    setenv("MXV_PAPER", c.paper, 1);
+    fs::remove_all(dir_ / "out");
+    PrintJob(*Destination(), "summary-accounts", {"   ", wide, eighty});
+    const std::vector<WordBox> boxes = FirstPageWords(OnlyPdf());
+    std::vector<std::string> texts;
+    for (const WordBox& box : boxes) {
+      texts.push_back(box.text);
+      EXPECT_LE(box.x_max, c.column_80_end + 0.5) << c.paper << " " << box.text;
+    }
+    EXPECT_EQ(texts, words) << c.paper;
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_NEAR(boxes.back().x_max, c.column_80_end, 0.5) << c.paper;
   }
 }
 
