@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "platform/key_names.h"
 #include "platform/platform.h"
@@ -19,11 +21,22 @@ constexpr std::size_t kPage = kPageLength;
 const std::uint8_t kPaperAttr = TextAttr(0, 7);
 const std::uint8_t kBeyondPageAttr = TextAttr(7, 0);
 const std::uint8_t kStatusAttr = TextAttr(14, 1);
+constexpr std::size_t kSideStep = 10;
 
 std::size_t PageStart(std::size_t line) { return line - line % kPage; }
 std::size_t PageEnd(PreviewPosition at) { return std::min(PageStart(at.top) + kPage, at.total); }
 std::size_t PageCount(std::size_t total) { return std::max<std::size_t>(1, (total + kPage - 1) / kPage); }
 std::size_t LastPageStart(std::size_t total) { return total == 0 ? 0 : PageStart(total - 1); }
+// The farthest first column: the one that shows the widest line's end in the last screen column.
+std::size_t LastLeft(PreviewPosition at) { return at.width > kScreenCols ? at.width - kScreenCols : 0; }
+
+// Columns up to a line's last character: a figure too wide for its field makes it longer than 80.
+std::size_t WidestLine(const std::vector<std::string>& lines) {
+  std::size_t widest = 0;
+  for (const std::string& line : lines)
+    widest = std::max(widest, line.find_last_not_of(' ') + 1);  // npos + 1 is 0
+  return widest;
+}
 
 // "customer-listing" as "Customer Listing".
 std::string ShownName(std::string_view job_name) {
@@ -47,7 +60,8 @@ void Draw(const HeldJob& job, PreviewPosition at) {
     const std::size_t line = at.top + row;
     const int screen_row = static_cast<int>(row) + 1;
     const bool on_page = line < end;
-    std::string text = on_page ? job.lines[line] : std::string();
+    const std::string& printed = on_page ? job.lines[line] : std::string();
+    std::string text = at.left < printed.size() ? printed.substr(at.left) : std::string();
     text.resize(kScreenCols, ' ');
     screen().PutText(screen_row, 1, text, on_page ? kPaperAttr : kBeyondPageAttr);
   }
@@ -76,6 +90,10 @@ PreviewPosition MovePreview(PreviewPosition at, const Key& key) {
     at.top = 0;
   } else if (key == keys::kEnd || key == keys::kCtrlPgDn) {
     at.top = LastPageStart(at.total);
+  } else if (key == keys::kRight) {
+    at.left = std::min(at.left + kSideStep, LastLeft(at));
+  } else if (key == keys::kLeft) {
+    at.left -= std::min(at.left, kSideStep);
   }
   return at;
 }
@@ -83,7 +101,8 @@ PreviewPosition MovePreview(PreviewPosition at, const Key& key) {
 std::string PreviewStatusLine(PreviewPosition at, std::string_view job_name) {
   const std::string page = " Page " + std::to_string(PageStart(at.top) / kPage + 1) + " of " +
                            std::to_string(PageCount(at.total));
-  const std::string keys_text = "\x18\x19 PgUp PgDn Home End  P Print  Esc Discard ";
+  const std::string keys_text = std::string(LastLeft(at) > 0 ? "\x1b\x1a" : "") +
+                                "\x18\x19 PgUp PgDn Home End  P Print  Esc Discard ";
   std::string name = ShownName(job_name);
   const std::size_t room = kScreenCols - page.size() - keys_text.size() - 4;
   if (name.size() > room) name.resize(room);
@@ -96,7 +115,7 @@ bool ShowPrintPreview(const HeldJob& job) {
   const bool cursor_was_visible = screen().cursor_visible;
   OpenWindow(1, 1, kScreenRows, kScreenCols, kPaperAttr, kPaperAttr, 2, 0, 0, 0);
   screen().cursor_visible = false;
-  PreviewPosition at{0, job.lines.size()};
+  PreviewPosition at{0, job.lines.size(), 0, WidestLine(job.lines)};
   bool send = false;
   for (;;) {
     Draw(job, at);

@@ -26,6 +26,31 @@ TEST(PrintPreview, KeysMoveByLinesScreensAndPagesAndNeverPastTheJob) {
   EXPECT_EQ(MovePreview({0, 0}, keys::kDown).top, 0u);
 }
 
+// A figure too wide for its field makes a line longer than the screen's 80 columns; Right and
+// Left move along it, as far as the widest line's last column and back to the first.
+TEST(PrintPreview, RightAndLeftMoveAlongLinesWiderThanTheScreen) {
+  const struct {
+    std::size_t left, width;
+    Key key;
+    std::size_t after;
+  } cases[] = {
+      {0, 87, keys::kRight, 7},  {7, 87, keys::kRight, 7}, {7, 87, keys::kLeft, 0},
+      {0, 87, keys::kLeft, 0},   {0, 105, keys::kRight, 10}, {10, 105, keys::kRight, 20},
+      {20, 105, keys::kRight, 25}, {25, 105, keys::kLeft, 15}, {0, 80, keys::kRight, 0},
+      {0, 0, keys::kRight, 0},
+  };
+  for (const auto& c : cases) {
+    const PreviewPosition after = MovePreview({70, 150, c.left, c.width}, c.key);
+    EXPECT_EQ(after.left, c.after) << "from column " << c.left << " of " << c.width;
+    EXPECT_EQ(after.top, 70u);
+  }
+  // The status line names the two keys only where they move.
+  EXPECT_EQ(PreviewStatusLine({70, 150, 0, 87}, "summary-accounts"),
+            " Page 2 of 3  Summary Accounts    \x1b\x1a\x18\x19 PgUp PgDn Home End  P Print  Esc Discard ");
+  EXPECT_EQ(PreviewStatusLine({70, 150, 0, 80}, "summary-accounts"),
+            " Page 2 of 3  Summary Accounts      \x18\x19 PgUp PgDn Home End  P Print  Esc Discard ");
+}
+
 TEST(PrintPreview, TheStatusLineNamesThePageTheReportAndTheKeys) {
   const std::string line = PreviewStatusLine({70, 150}, "customer-listing");
   EXPECT_EQ(line,

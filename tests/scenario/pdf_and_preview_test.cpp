@@ -242,5 +242,31 @@ TEST(PreviewScenario, TheChargesReportIsShownAndThenDiscardedOrSent) {
   }
 }
 
+// A ledger whose figures are too wide for the summary's fields: its line runs past the screen's
+// 80 columns, and Right brings the end of its total into view (Left goes back).
+TEST(PreviewScenario, RightShowsTheEndOfALineWiderThanTheScreen) {
+  DataFolder folder(DataFolder::Start::kEmpty);
+  FillFolder(folder, {AgedAccount("C100", 99999999.99, 0, 99999999.99)}, {}, StatusLine("Y", "Y"));
+  RunOptions options;
+  // Title, period menu, summary report, print date; in the preview Right, Left; discard, exit.
+  options.keys = "{Enter}42{Enter}{Right}{Left}{Esc}8{Esc}";
+  options.env = {{"MXV_PRINTER", "preview+file:" + folder.File("PRINTER.TXT")}};
+  RunResult run = RunProgram(folder, options);
+  ASSERT_EQ(run.exit_status, 0) << run.error_output;
+
+  auto shown = std::find_if(run.screens.begin(), run.screens.end(), [](const std::string& s) {
+    return ScreenRow(s, 25).starts_with(" Page 1 of 1  Summary Accounts");
+  });
+  ASSERT_GE(run.screens.end() - shown, 3) << run.FinalScreen();
+  // Row 10: previous 199,999,999.98, charges and payments 0.00, total as previous: 82 columns.
+  const std::string line = "                         %199,999,999.98         0.00         0.00"
+                           " %199,999,999.98";
+  EXPECT_EQ(ScreenRow(shown[0], 10), line.substr(0, 80));
+  EXPECT_EQ(ScreenRow(shown[1], 10), line.substr(2));
+  EXPECT_EQ(shown[2], shown[0]);
+  EXPECT_TRUE(ScreenRow(shown[0], 25).ends_with("\u2190\u2192\u2191\u2193 PgUp PgDn Home End  P Print  Esc Discard "))
+      << ScreenRow(shown[0], 25);
+}
+
 }  // namespace
 }  // namespace mxv::test
