@@ -81,7 +81,8 @@ bool ConfirmHighRate(double rate) {
   if (!(annual > kWarningAnnualRate)) return true;
   platform().speaker->Tone(1300, 0.75);
   Show(13, 23, std::string(24, ' '));
-  Show(14, 23, "ANNUAL PERCENTAGE RATE IS " + NumberToText(100 * annual) + " %");
+  // As the typed rate makes it: 12 x .07 is 84 %, not its binary 84.00000000000001.
+  Show(14, 23, "ANNUAL PERCENTAGE RATE IS " + NumberToText(AsWritten(100 * annual)) + " %");
   Show(15, 23, "     Create interest charges anyway?  Y/N ");
   return InputField("", 15, 66, 1, kInputUpper) == "Y";
 }

@@ -173,6 +173,25 @@ TEST_F(InterestChargesTest, AHigherRateSoundsTheToneShowsTheAnnualRateAndAsksAga
   EXPECT_EQ(StatusFileText(), "\"N\",\"Y\",\"N\",\"N\",.02\r\n");
 }
 
+// The annual rate is twelve times the rate as typed, not its binary product: .07 warns of 84 %,
+// never of 84.00000000000001 %.
+TEST_F(InterestChargesTest, TheWarningShowsTheAnnualRateAsTheTypedRateMakesIt) {
+  AddAccount(Overdue("A250", 0, 0, 250));
+  const struct {
+    const char* rate;
+    const char* annual;
+  } cases[] = {{".07", " 84"}, {".035", " 42"}, {".0175", " 21"}, {".0333", " 39.96"}, {".02", " 24"}};
+  for (const auto& c : cases) {
+    Run(std::string("Y{Enter}") + c.rate + "{Enter}N{Enter}", false);
+    const Screen* asked = ShownWith(15, 23, kSecondQuestion);
+    ASSERT_NE(asked, nullptr) << c.rate;
+    std::string line = std::string("ANNUAL PERCENTAGE RATE IS ") + c.annual + " %";
+    line.resize(46, ' ');  // the rest of the box's row stays blank
+    EXPECT_EQ(TextAt(*asked, 14, 23, 46), line) << c.rate;
+  }
+  EXPECT_EQ(Charges(), "");
+}
+
 TEST_F(InterestChargesTest, AStoredRateIsOfferedWithThreeDecimalsAndEnterStoresWhatIsShown) {
   AddAccount(Overdue("A250", 0, 0, 250));
   status_flags.interest_rate = 0.0125;
