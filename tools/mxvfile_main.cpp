@@ -30,6 +30,23 @@ void ShowUsage(std::ostream& out) {
 
 bool IsHelp(const std::string& word) { return word == "--help" || word == "-h"; }
 
+// The words after the command without a "--" that ends the options, so that a folder or file
+// may start with "-"; the first other word that starts with "-" goes to unknown, since taken as
+// a name it would make a folder such as "--force".
+std::vector<std::string> Operands(const std::vector<std::string>& args, std::string& unknown) {
+  std::vector<std::string> operands;
+  bool options_ended = false;
+  for (const std::string& word : args) {
+    if (!options_ended && word == "--")
+      options_ended = true;
+    else if (!options_ended && word.size() > 1 && word.front() == '-')
+      unknown = unknown.empty() ? word : unknown;
+    else
+      operands.push_back(word);
+  }
+  return operands;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,6 +65,13 @@ int main(int argc, char** argv) {
     if (!args.empty() && IsHelp(args.front())) {
       std::cout << command.help;
       return 0;
+    }
+    std::string unknown;
+    args = Operands(args, unknown);
+    if (!unknown.empty()) {
+      std::cerr << "mxvfile: " << command.name << ": unknown option " << unknown << "\n"
+                << command.help;
+      return mxv::kUsageError;
     }
     try {
       mxv::UseRecordDatabaseOfEnvironment();

@@ -51,7 +51,16 @@ mxvfile|
 mxvfile|bogus
 mxvfile|dump
 mxvfile|init a b
+mxvfile|init --bogus
+mxvfile|dump -x
+mxvfile|restore --force backups/one
+mxvfile|check -- a b
 EOF2
+# An option taken for a name once made a folder "--bogus"; after "--" a name may start with "-".
+[[ -e "$work/--bogus" ]] && fail "mxvfile init --bogus made a folder"
+run "$mxvfile" init -- -odd
+check "mxvfile init -- -odd: status" "$status" 0
+[[ -f "$work/-odd/MXVAR.DB" ]] && echo "ok: init -- -odd made its store" || fail "init -- -odd made no store"
 
 # A data folder that cannot be entered: a clear message naming it, a status other than 0.
 touch "$work/plain-file"
