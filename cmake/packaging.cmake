@@ -24,6 +24,9 @@ foreach(source man/mxvar.1 man/mxvfile.1 ${mxv_doc_build}/changelog)
   list(APPEND mxv_compressed ${mxv_doc_build}/${name}.gz)
 endforeach()
 add_custom_target(mxv_documents ALL DEPENDS ${mxv_compressed})
+# Built with either program, so that a build of only the programs (scripts/run.sh) installs.
+add_dependencies(mxvar mxv_documents)
+add_dependencies(mxvfile mxv_documents)
 
 install(TARGETS mxvar mxvfile RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/screens/ DESTINATION ${mxv_screens_dir}

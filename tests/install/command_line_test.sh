@@ -93,8 +93,11 @@ for name in $settings; do
   [[ "$page" == *"$name"* ]] && echo "ok: mxvar(1) names $name" || fail "mxvar(1) does not name $name"
 done
 
-# cmake --install puts the programs, the screens and the pages under any prefix.
+# cmake --install puts the programs, the screens and the pages under any prefix, also from a
+# build of only the programs, as scripts/run.sh makes build/ (it once lacked the pages).
 prefix=$work/prefix
+rm -f "$build_dir"/doc/*.gz
+cmake --build "$build_dir" --target mxvar mxvfile >"$work/build.log" 2>&1 || fail "building the programs: $(cat "$work/build.log")"
 if cmake --install "$build_dir" --prefix "$prefix" >"$work/install.log" 2>&1; then
   for file in bin/mxvar bin/mxvfile share/man/man1/mxvar.1.gz share/man/man1/mxvfile.1.gz \
               share/doc/mxvar/copyright; do
