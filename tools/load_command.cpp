@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -6,6 +7,7 @@
 #include "commands.h"
 #include "csv.h"
 #include "key_ordered_records.h"
+#include "platform/io_failure.h"
 #include "record_csv.h"
 #include "records/record_manager.h"
 #include "tool_record_file.h"
@@ -142,10 +144,7 @@ int RunLoad(const std::vector<std::string>& args) {
   }
   const std::string& csv_path = args[1];
   std::ifstream csv(csv_path, std::ios::binary);
-  if (!csv) {
-    std::cerr << "mxvfile: " << csv_path << ": cannot be read\n";
-    return 1;
-  }
+  if (!csv) RaiseErrno(errno, "reading " + csv_path);
   ToolRecordFile file;  // closed however the load ends; an unfinished batch ends uncommitted
   if (!OpenToolRecordFile(args[0], file)) return 1;
   const RecordLayout& layout = *file.layout;
@@ -153,7 +152,14 @@ int RunLoad(const std::vector<std::string>& args) {
   // temporary files when there are many, so memory stays flat whatever the CSV's length.
   KeyOrderedRecords records(layout.record_length, layout.fields.front().width);
   std::vector<RowError> errors;
-  if (CheckRows(csv, layout, records, errors) && !layout.duplicates) {
+  bool rows_read = false;
+  try {
+    rows_read = CheckRows(csv, layout, records, errors);
+  } catch (const std::ios_base::failure& failure) {
+    // The stream names neither the file nor what it was doing (a folder given as the CSV).
+    RaiseErrno(failure.code().value(), "reading " + csv_path);
+  }
+  if (rows_read && !layout.duplicates) {
     const std::vector<RowError> key_errors = KeyErrors(records, file);
     std::vector<RowError> all;
     std::merge(errors.begin(), errors.end(), key_errors.begin(), key_errors.end(), std::back_inserter(all), EarlierRow);

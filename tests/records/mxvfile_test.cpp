@@ -538,6 +538,23 @@ TEST_F(MxvfileTest, AHeaderThatDoesNotNameTheFieldsLoadsNothing) {
   EXPECT_EQ(Mxvfile("dump MXVARACT.DAT").out, kAccountHeader + "\r\n");
 }
 
+// A CSV that cannot be read is named with the system's reason; a folder given as the CSV once
+// ended in the stream's own "basic_filebuf::underflow error reading the file", naming no file.
+TEST_F(MxvfileTest, ACsvThatCannotBeReadIsNamedWithItsReasonAndLoadsNothing) {
+  ASSERT_EQ(Mxvfile("init").status, 0);
+  fs::create_directory("folder.csv");
+  const std::pair<std::string, std::string> cases[] = {
+      {"missing.csv", "mxvfile: reading missing.csv: No such file or directory\n"},
+      {"folder.csv", "mxvfile: reading folder.csv: Is a directory\n"},
+  };
+  for (const auto& [csv, said] : cases) {
+    ToolRun load = Mxvfile("load MXVARACT.DAT " + csv);
+    EXPECT_EQ(load.status, 1) << csv;
+    EXPECT_EQ(load.err, said);
+  }
+  EXPECT_EQ(Mxvfile("dump MXVARACT.DAT").out, kAccountHeader + "\r\n");
+}
+
 // Dates are free text on the screens, so any that fits loads as it is; account numbers go in
 // capitals, as the screens take them.
 TEST_F(MxvfileTest, TransactionsLoadInEntryOrderWithTheirChecks) {
