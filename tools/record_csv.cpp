@@ -64,7 +64,8 @@ std::optional<std::string> StoreLetter(std::string_view value, const FieldLayout
 // page lacks, or one that it keeps in its control range (the printer would act on it).
 std::optional<std::string> Cp437Text(std::string_view value, std::string& text) {
   for (unsigned char c : value)
-    if (c < 0x20 || c == 0x7F) return "a control character (such as a line end) in the text";
+    if (c < 0x20 || c == 0x7F)
+      return "holds a control character (such as a line end), which a one-line field cannot show";
   for (std::size_t at = 0; at < value.size();) {
     const Utf8Character character = DecodeUtf8Character(value.substr(at));
     if (character.outcome != Utf8Character::kValid)

@@ -356,7 +356,7 @@ TEST_F(MxvfileTest, OneBadRowLoadsNothingAndIsNamedWithItsReason) {
        "row 3: phone \"555-01 ext 7\" does not fit the account screen's (XXX)XXX-XXXX"},
       {AccountRow("2002") + ",extra", "row 3: 16 fields where the header has 15"},
       {AccountRow("2002", "5 \xE2\x82\xAC off"), "row 3: name \"5 \xE2\x82\xAC off\" holds a character"},
-      {AccountRow("2002", "\"two\nlines\""), "row 3: name a control character"},
+      {AccountRow("2002", "\"two\nlines\""), "row 3: name holds a control character (such as a line end)"},
       {AccountRow("2002", "Name", "1E308"),
        "row 3: balance_30 \"1E308\" is more than an amount field shows (at most 99999999.99"},
       {AccountRow("2002", "Name", "-100000000"), "row 3: balance_30 \"-100000000\" is more than"},
