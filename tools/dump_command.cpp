@@ -4,6 +4,7 @@
 #include "csv.h"
 #include "record_csv.h"
 #include "records/record_manager.h"
+#include "standard_output.h"
 #include "tool_record_file.h"
 
 namespace mxv {
@@ -27,10 +28,8 @@ int RunDump(const std::vector<std::string>& args) {
   for (int status = CallToolRecordFile(file, kOpGetFirst); status == 0;
        status = CallToolRecordFile(file, kOpGetNext))
     out += CsvRecordLine(file.record, *file.layout);
-  std::cout << out << std::flush;
-  if (std::cout) return 0;
-  std::cerr << "mxvfile: " << args[0] << ": the dump could not be written to standard output\n";
-  return 1;
+  std::cout << out;
+  return FinishPrinting(args[0], "dump");
 }
 
 }  // namespace mxv

@@ -6,6 +6,7 @@
 #include "records/program_file.h"
 #include "records/record_layout.h"
 #include "records/record_manager.h"
+#include "standard_output.h"
 #include "tool_record_file.h"
 
 namespace mxv {
@@ -47,8 +48,7 @@ int RunHistory(const std::vector<std::string>& args) {
     if (!wanted.empty() && file.record.compare(0, wanted.size(), wanted) != 0) break;
     std::cout << CsvRecordLine(file.record, *file.layout);
   }
-  std::cout << std::flush;
-  return std::cout ? 0 : 1;
+  return FinishPrinting(args[0], "history");
 }
 
 }  // namespace mxv

@@ -79,6 +79,11 @@ status=$?
 check "mxvfile dump to a full disk: status" "$status" 1
 check "mxvfile dump to a full disk: says so" "$(cat "$work/err")" \
   "mxvfile: books/MXVARACT.DAT: the dump could not be written to standard output"
+(cd "$work" && "$mxvfile" history books >/dev/full 2>"$work/err")
+status=$?
+check "mxvfile history to a full disk: status" "$status" 1
+check "mxvfile history to a full disk: says so" "$(cat "$work/err")" \
+  "mxvfile: books: the history could not be written to standard output"
 
 # Every MXV_ setting the sources read is in the help and on the manual page (the headless
 # program's own, for crash tests, is no setting of the installed program).
