@@ -4,9 +4,11 @@
 #include "data_folder.h"
 #include "record_csv.h"
 #include "records/program_file.h"
+#include "records/record_file_set.h"
 #include "records/record_layout.h"
 #include "records/record_manager.h"
 #include "standard_output.h"
+#include "store/record_engine.h"
 #include "tool_record_file.h"
 
 namespace mxv {
@@ -16,7 +18,8 @@ const char* const kHistoryHelp =
     "Prints as CSV (the columns of 'mxvfile dump MXVARHST.DAT') the charges and payments that\n"
     "the period closes of the data folder DIR moved into its history, each with the date of its\n"
     "close (close_date): those of the account ACCOUNT, or of every account in account order,\n"
-    "each account's oldest first. Refused while the program runs on the folder.\n";
+    "each account's oldest first; the header alone for a folder of an older version, which\n"
+    "has no history yet. Refused while the program runs on the folder.\n";
 
 int RunHistory(const std::vector<std::string>& args) {
   if (args.empty() || args.size() > 2) {
@@ -25,6 +28,14 @@ int RunHistory(const std::vector<std::string>& args) {
   }
   FolderLock lock;
   if (!LockDataFolder(args[0], lock)) return 1;
+  // A folder of the earlier version gets its history at the program's next start; until then
+  // no close has put anything into it.
+  if (FindRecordFiles(args[0]) == RecordFilesPresent::kAll &&
+      !RecordFileExists(PathInFolder(args[0], HistoryLayout().file_name))) {
+    std::cerr << "mxvfile: " << args[0] << ": no period has been closed into the history yet\n";
+    std::cout << CsvHeaderLine(HistoryLayout());
+    return FinishPrinting(args[0], "history");
+  }
   ToolRecordFile file;
   if (!OpenToolRecordFile(PathInFolder(args[0], HistoryLayout().file_name), file)) return 1;
   if (file.layout != &HistoryLayout()) {

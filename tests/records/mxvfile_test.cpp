@@ -618,6 +618,23 @@ TEST_F(MxvfileTest, DumpOfAFileThatIsNotARecordFileFails) {
   EXPECT_NE(foreign.err.find("not a record file"), std::string::npos) << foreign.err;
 }
 
+// The earlier version kept no history: no close has moved anything into one, which is an empty
+// history, where the command once failed with "MXVARHST.DAT: no such file".
+TEST(MxvfileEarlierFilesTest, TheirHistoryIsEmptyAndTheFilesStayAsTheyAre) {
+  test::RecordFolder folder{test::RecordFolder::Start::kMadeEarlier};
+  const std::string names = test::FileNames(".");
+  for (const char* command : {"history .", "history . a100"}) {
+    SCOPED_TRACE(command);
+    ToolRun run = Mxvfile(command);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "account_no,date,reference,other_amount,description,amount,type,tax_amount,"
+              "tax_code,close_date\r\n");
+    EXPECT_EQ(run.err, "mxvfile: .: no period has been closed into the history yet\n");
+  }
+  EXPECT_EQ(test::FileNames("."), "MXVAR.LCK " + names) << "the files moved into a store";
+}
+
 TEST(MxvfileEarlierFilesTest, OneOfThemPutBackBesideTheStoreIsRefusedAndNothingIsTouched) {
   test::RecordFolder folder{test::RecordFolder::Start::kMadeEarlier};
   ASSERT_EQ(Mxvfile("dump MXVARACT.DAT").status, 0);
