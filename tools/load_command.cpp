@@ -26,7 +26,8 @@ const char* const kLoadHelp =
     "letters); in the account file they must be new and not repeated (a blank one too). A\n"
     "phone is put into the account screen's (XXX)XXX-XXXX: ten characters written any way\n"
     "(217.555.0100) become (217)555-0100, seven become (   )555-0100, any other is refused.\n"
-    "When any row is bad nothing is loaded, and each bad row is named with its reason. A\n"
+    "When any row is bad nothing is loaded, and the bad rows are named with their reasons (the\n"
+    "first 1000 problems, then how many more there are). A\n"
     "spreadsheet's CSV (UTF-8 with or without a byte order mark, CR LF or LF line ends, quoted\n"
     "fields) loads as it is; convert a code page 437 export first with\n"
     "iconv -f CP437 -t UTF-8.\n";
@@ -41,11 +42,39 @@ struct RowError {
 
 bool EarlierRow(const RowError& a, const RowError& b) { return a.row < b.row; }
 
+// The problems of the earliest rows, in row order, and how many there are in all: a file of a
+// million bad rows (loaded twice, or with dates of the wrong length) is named in bounded output
+// and memory.
+class RowErrors {
+ public:
+  static constexpr std::size_t kShown = 1000;
+  // Adds a problem after those of its row and earlier rows.
+  void Add(RowError error) {
+    ++total_;
+    const auto at = std::upper_bound(shown_.begin(), shown_.end(), error, EarlierRow);
+    if (shown_.size() == kShown && at == shown_.end()) return;
+    shown_.insert(at, std::move(error));
+    if (shown_.size() > kShown) shown_.pop_back();
+  }
+  // Leaves only the problem given.
+  void Only(RowError error) {
+    shown_.assign(1, std::move(error));
+    total_ = 1;
+  }
+  bool empty() const { return total_ == 0; }
+  const std::vector<RowError>& shown() const { return shown_; }
+  std::size_t unshown() const { return total_ - shown_.size(); }
+
+ private:
+  std::vector<RowError> shown_;
+  std::size_t total_ = 0;
+};
+
 std::string At(int row) { return "row " + std::to_string(row) + ": "; }
 
 // The field each column fills, in column order; problems go to errors.
 std::vector<const FieldLayout*> Columns(const CsvRow& header, const RecordLayout& layout,
-                                        std::vector<RowError>& errors) {
+                                        RowErrors& errors) {
   std::vector<const FieldLayout*> columns;
   std::set<std::string> seen;
   for (const std::string& cell : header.fields) {
@@ -54,13 +83,13 @@ std::vector<const FieldLayout*> Columns(const CsvRow& header, const RecordLayout
     for (const FieldLayout& candidate : layout.fields)
       if (name == candidate.name) field = &candidate;
     if (field == nullptr)
-      errors.push_back({1, At(1) + "unknown column \"" + name + "\""});
+      errors.Add({1, At(1) + "unknown column \"" + name + "\""});
     else if (!seen.insert(name).second)
-      errors.push_back({1, At(1) + "column \"" + name + "\" appears twice"});
+      errors.Add({1, At(1) + "column \"" + name + "\" appears twice"});
     columns.push_back(field);
   }
   for (const FieldLayout& field : layout.fields)
-    if (!seen.contains(field.name)) errors.push_back({1, At(1) + "no column \"" + std::string(field.name) + "\""});
+    if (!seen.contains(field.name)) errors.Add({1, At(1) + "no column \"" + std::string(field.name) + "\""});
   return columns;
 }
 
@@ -75,13 +104,13 @@ bool IsBlankRow(const CsvRow& row) {
 // header that does not name the fields, or a CSV that cannot be split into rows (that one
 // problem alone).
 bool CheckRows(std::istream& csv, const RecordLayout& layout, KeyOrderedRecords& records,
-               std::vector<RowError>& errors) {
+               RowErrors& errors) {
   CsvReader reader(csv);
   CsvRow row;
   std::string error;
   CsvReader::Outcome outcome = reader.Next(row, error);
-  if (outcome == CsvReader::kEnd) errors.push_back({1, At(1) + "no header row naming the columns"});
-  if (outcome == CsvReader::kBad) errors.push_back({1, error});
+  if (outcome == CsvReader::kEnd) errors.Add({1, At(1) + "no header row naming the columns"});
+  if (outcome == CsvReader::kBad) errors.Add({1, error});
   if (outcome != CsvReader::kRow) return false;
   const std::vector<const FieldLayout*> columns = Columns(row, layout, errors);
   if (!errors.empty()) return false;
@@ -89,7 +118,7 @@ bool CheckRows(std::istream& csv, const RecordLayout& layout, KeyOrderedRecords&
   while ((outcome = reader.Next(row, error)) == CsvReader::kRow) {
     if (IsBlankRow(row)) continue;
     if (row.fields.size() != columns.size()) {
-      errors.push_back({row.number, At(row.number) + std::to_string(row.fields.size()) +
+      errors.Add({row.number, At(row.number) + std::to_string(row.fields.size()) +
                                         " fields where the header has " + std::to_string(columns.size())});
       continue;
     }
@@ -97,23 +126,21 @@ bool CheckRows(std::istream& csv, const RecordLayout& layout, KeyOrderedRecords&
     bool good = true;
     for (std::size_t c = 0; c < columns.size(); ++c) {
       if (auto reason = StoreFieldText(row.fields[c], *columns[c], record)) {
-        errors.push_back({row.number, At(row.number) + columns[c]->name + " " + *reason});
+        errors.Add({row.number, At(row.number) + columns[c]->name + " " + *reason});
         good = false;
       }
     }
     if (good) records.Add(row.number, record);
   }
   if (outcome != CsvReader::kBad) return true;
-  errors.assign(1, {row.number, error});
+  errors.Only({row.number, error});
   return false;
 }
 
-// For a file whose keys may not repeat: the rows whose account number is in an earlier row or
-// in the file already, in row order. Walks the records in key order, so a repeat follows the
-// row it repeats.
-std::vector<RowError> KeyErrors(KeyOrderedRecords& records, ToolRecordFile& file) {
+// For a file whose keys may not repeat: adds the rows whose account number is in an earlier row
+// or in the file already. Walks the records in key order, so a repeat follows the row it repeats.
+void AddKeyErrors(KeyOrderedRecords& records, ToolRecordFile& file, RowErrors& errors) {
   const FieldLayout& key_field = file.layout->fields.front();
-  std::vector<RowError> errors;
   std::string last_key;
   bool first = true;
   records.ForEach([&](int row, std::string_view record) {
@@ -122,17 +149,15 @@ std::vector<RowError> KeyErrors(KeyOrderedRecords& records, ToolRecordFile& file
       return At(row) + "account_no \"" + std::string(TrimBlanks(FieldText(std::string(record), key_field))) + "\"";
     };
     if (!first && key == last_key) {
-      errors.push_back({row, shown() + " is in an earlier row too"});
+      errors.Add({row, shown() + " is in an earlier row too"});
     } else {
       file.key.assign(key);
-      if (CallToolRecordFile(file, kOpGetEqual) == 0) errors.push_back({row, shown() + " is in " + file.path + " already"});
+      if (CallToolRecordFile(file, kOpGetEqual) == 0) errors.Add({row, shown() + " is in " + file.path + " already"});
     }
     last_key.assign(key);
     first = false;
     return true;
   });
-  std::stable_sort(errors.begin(), errors.end(), EarlierRow);
-  return errors;
 }
 
 }  // namespace
@@ -151,7 +176,7 @@ int RunLoad(const std::vector<std::string>& args) {
   // Every row is checked before anything is written; the records wait, in key order, on
   // temporary files when there are many, so memory stays flat whatever the CSV's length.
   KeyOrderedRecords records(layout.record_length, layout.fields.front().width);
-  std::vector<RowError> errors;
+  RowErrors errors;
   bool rows_read = false;
   try {
     rows_read = CheckRows(csv, layout, records, errors);
@@ -159,14 +184,11 @@ int RunLoad(const std::vector<std::string>& args) {
     // The stream names neither the file nor what it was doing (a folder given as the CSV).
     RaiseErrno(failure.code().value(), "reading " + csv_path);
   }
-  if (rows_read && !layout.duplicates) {
-    const std::vector<RowError> key_errors = KeyErrors(records, file);
-    std::vector<RowError> all;
-    std::merge(errors.begin(), errors.end(), key_errors.begin(), key_errors.end(), std::back_inserter(all), EarlierRow);
-    errors = std::move(all);
-  }
+  if (rows_read && !layout.duplicates) AddKeyErrors(records, file, errors);
   if (!errors.empty()) {
-    for (const RowError& error : errors) std::cerr << "mxvfile: " << csv_path << ": " << error.text << "\n";
+    for (const RowError& error : errors.shown()) std::cerr << "mxvfile: " << csv_path << ": " << error.text << "\n";
+    if (errors.unshown() > 0)
+      std::cerr << "mxvfile: " << csv_path << ": " << errors.unshown() << " more problems not shown\n";
     std::cerr << "mxvfile: nothing was loaded\n";
     return 1;
   }

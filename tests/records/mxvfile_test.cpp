@@ -396,6 +396,31 @@ TEST_F(MxvfileTest, OneBadRowLoadsNothingAndIsNamedWithItsReason) {
   }
 }
 
+// A file loaded a second time has every row refused: the first 1000 problems are named, in row
+// order whether found in the row or against the file, then how many more there are, where once
+// every one of a million rows was named and held in memory.
+TEST_F(MxvfileTest, ManyBadRowsAreNamedUpToAThousandThenCounted) {
+  ASSERT_EQ(Mxvfile("init").status, 0);
+  std::string accounts = kAccountHeader + "\r\n";
+  for (int i = 1; i <= 1200; ++i) accounts += AccountRow("K" + std::to_string(10000 + i)) + "\r\n";
+  Write("accounts.csv", accounts);
+  ASSERT_EQ(Mxvfile("load MXVARACT.DAT accounts.csv").status, 0);
+  const std::string loaded = Mxvfile("dump MXVARACT.DAT").out;
+  // Row 2 is new but bad; rows 3 to 1202 are in the file already, sorted last to first by key.
+  std::string again = kAccountHeader + "\r\n" + AccountRow("NEW", "Name", "ten") + "\r\n";
+  for (int i = 1200; i >= 1; --i) again += AccountRow("K" + std::to_string(10000 + i)) + "\r\n";
+  Write("again.csv", again);
+  ToolRun load = Mxvfile("load MXVARACT.DAT again.csv");
+  EXPECT_EQ(load.status, 1);
+  std::string expected = "mxvfile: again.csv: row 2: balance_30 \"ten\" is not a number\n";
+  for (int row = 3; row <= 1001; ++row)
+    expected += "mxvfile: again.csv: row " + std::to_string(row) + ": account_no \"K" +
+                std::to_string(11203 - row) + "\" is in MXVARACT.DAT already\n";
+  expected += "mxvfile: again.csv: 201 more problems not shown\nmxvfile: nothing was loaded\n";
+  EXPECT_EQ(load.err, expected);
+  EXPECT_EQ(Mxvfile("dump MXVARACT.DAT").out, loaded);
+}
+
 // A sum the program stored keeps its binary noise in a dump (77.24000000000001); it is whole
 // cents all the same and loads back unchanged.
 TEST_F(MxvfileTest, AnAmountWithBinaryNoiseLoadsBackAsItWasDumped) {
