@@ -88,7 +88,15 @@ int RunInit(const std::vector<std::string>& args) {
   }
   std::vector<std::string> made;
   const bool all_made = CreateRecordFiles(dir.string(), made);
-  for (const std::string& path : made) std::cout << "created " << path << "\n";
+  // The record files are tables of the store or of the server, never files of their own names.
+  std::string held;
+  for (const std::string& path : made) {
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (RecordDatabaseInUse()) std::cout << "created " << name << " in the database\n";
+    held += (held.empty() ? "" : ", ") + name;
+  }
+  if (!RecordDatabaseInUse() && !made.empty())
+    std::cout << "created " << (dir / kRecordStoreName).string() << " holding " << held << "\n";
   if (!all_made) return Appeared(dir.string());
   for (const ScreenFile& screen : screens) {
     const std::string path = (dir / screen.name).string();

@@ -112,6 +112,11 @@ TEST_F(MxvfileTest, OnADatabaseInitMakesTheTablesOnceAndLoadAndDumpUseThem) {
   ASSERT_EQ(init.status, 0) << init.err;
   EXPECT_TRUE(fs::exists("data/MXVHGIN.SCR"));
   EXPECT_FALSE(fs::exists("data/MXVAR.DB")) << "no store of the folder's own";
+  // It once said "created data/MXVARACT.DAT", a file that is nowhere.
+  EXPECT_EQ(init.out.rfind("created MXVARACT.DAT in the database\ncreated MXVARTRN.DAT in the "
+                           "database\ncreated MXVARPRD.DAT in the database\ncreated MXVARHST.DAT "
+                           "in the database\ncreated data/MXVARCNM.SCR\n", 0), 0u)
+      << init.out;
   ToolRun again = Mxvfile("init other");
   EXPECT_EQ(again.status, 1);
   EXPECT_NE(again.err.find("the database holds MXVARACT.DAT already"), std::string::npos)
@@ -240,6 +245,10 @@ TEST_F(MxvfileTest, CopyToServerMovesTheFoldersBooksWholeOrNotAtAll) {
 TEST_F(MxvfileTest, InitMakesTheRecordFilesAndTheScreenFiles) {
   ToolRun run = Mxvfile("init data");
   ASSERT_EQ(run.status, 0) << run.err;
+  // The record files are in the store; "created data/MXVARACT.DAT" named a file that is not made.
+  EXPECT_EQ(run.out.rfind("created data/MXVAR.DB holding MXVARACT.DAT, MXVARTRN.DAT, MXVARPRD.DAT, "
+                          "MXVARHST.DAT\ncreated data/MXVARCNM.SCR\n", 0), 0u)
+      << run.out;
   const fs::path built_screens = fs::path(MXV_BUILD_DIR) / "screens";
   int screens = 0;
   if (fs::exists(built_screens))
