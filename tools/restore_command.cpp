@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 #include "commands.h"
 #include "data_folder.h"
@@ -41,9 +43,9 @@ void Sync(const std::string& path, int flags) {
   if (!fd.IsOpen() || (fsync(fd.Get()) != 0 && errno != EINVAL)) RaiseErrno(errno, "syncing " + path);
 }
 
-// Replaces to with a synced copy of from (write a new file, sync, rename); a journal left
-// beside a store would be played into the copy, so it goes first.
-void ReplaceWithCopy(const std::string& from, const std::string& to) {
+// A synced copy of from at to + ".restore", to be put in place by PutInPlace; raises IoFailure,
+// the copy removed, when it cannot be made.
+std::string CopyBeside(const std::string& from, const std::string& to) {
   const std::string temp = to + ".restore";
   std::error_code error;
   std::filesystem::copy_file(from, temp, std::filesystem::copy_options::overwrite_existing, error);
@@ -58,6 +60,12 @@ void ReplaceWithCopy(const std::string& from, const std::string& to) {
     unlink(temp.c_str());
     RaiseErrno(error.value(), "copying " + from + " to " + temp);
   }
+  return temp;
+}
+
+// Puts the copy temp in the place of to; a journal left beside a store would be played into
+// the copy, so it goes first.
+void PutInPlace(const std::string& temp, const std::string& to) {
   if (unlink((to + "-journal").c_str()) != 0 && errno != ENOENT)
     RaiseErrno(errno, "removing " + to + "-journal");
   if (std::rename(temp.c_str(), to.c_str()) != 0) RaiseErrno(errno, "replacing " + to);
@@ -92,11 +100,25 @@ int RunRestore(const std::vector<std::string>& args) {
     }
     std::cout << "backed up " << dir << " to " << before << "\n";
   }
-  for (const std::string& name : BackedUpFileNames()) {
-    const std::string from = PathInFolder(backup, name);
-    const std::string to = PathInFolder(dir, name);
-    if (std::filesystem::exists(from))
-      ReplaceWithCopy(from, to);
+  // Every file is copied beside its place before any is put there: a backup file that cannot be
+  // copied (a settings file that is a folder, a full disk) once left the store restored and the
+  // settings as they were.
+  std::vector<std::pair<std::string, std::string>> copies;  // the copy and its place
+  try {
+    for (const std::string& name : BackedUpFileNames()) {
+      const std::string from = PathInFolder(backup, name);
+      const std::string to = PathInFolder(dir, name);
+      copies.emplace_back(std::filesystem::exists(from) ? CopyBeside(from, to) : "", to);
+    }
+  } catch (...) {
+    for (const auto& [temp, to] : copies)
+      if (!temp.empty()) unlink(temp.c_str());
+    std::cerr << "mxvfile: nothing was restored\n";
+    throw;
+  }
+  for (const auto& [temp, to] : copies) {
+    if (!temp.empty())
+      PutInPlace(temp, to);
     else if (unlink(to.c_str()) != 0 && errno != ENOENT)
       RaiseErrno(errno, "removing " + to);
   }

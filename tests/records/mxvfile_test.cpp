@@ -861,5 +861,26 @@ TEST_F(MxvfileTest, RestorePutsABackupBackAfterBackingUpWhatIsThereAndRefusesADa
   EXPECT_NE(refused.err.find("nothing was restored"), std::string::npos) << refused.err;
   EXPECT_EQ(Read("data/MXVAR.DB"), now);
 }
+
+// A backup file that cannot be copied stops the restore before any file is put back: the store
+// was once restored and the settings left as they were, with status 1.
+TEST_F(MxvfileTest, RestoreThatCannotCopyEveryFilePutsNoneBack) {
+  MakeGoodFolder();
+  ASSERT_EQ(Mxvfile("backup data").status, 0);
+  const std::string backup = fs::directory_iterator("data/backups")->path().string();
+  Write("more.csv", kAccountHeader + "\r\n" + AccountRow("C300") + "\r\n");
+  ASSERT_EQ(Mxvfile("load data/MXVARACT.DAT more.csv").status, 0);
+  const std::string store = Read("data/MXVAR.DB");
+  const std::string company = Read("data/MXVARCNM.DAT");
+  fs::remove(fs::path(backup) / "MXVARCNM.DAT");
+  fs::create_directory(fs::path(backup) / "MXVARCNM.DAT");
+  ToolRun refused = Mxvfile("restore " + backup + " data");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("nothing was restored"), std::string::npos) << refused.err;
+  EXPECT_EQ(Read("data/MXVAR.DB"), store);
+  EXPECT_EQ(Read("data/MXVARCNM.DAT"), company);
+  for (const auto& entry : fs::directory_iterator("data"))
+    EXPECT_NE(entry.path().extension(), ".restore") << entry.path();
+}
 }  // namespace
 }  // namespace mxv
