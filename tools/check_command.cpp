@@ -70,6 +70,7 @@ void CheckRecordFile(const std::string& dir, const RecordLayout& layout, Finding
   const std::vector<std::string> faults = FaultsOfFile(file.position_block);
   for (const std::string& fault : faults) found.Fault(name, fault);
   if (!faults.empty()) return;
+  const int faults_before = found.faults;
   long records = 0, bad = 0;
   std::string previous_key;
   for (int status = CallToolRecordFile(file, kOpGetFirst); status == 0;
@@ -84,7 +85,11 @@ void CheckRecordFile(const std::string& dir, const RecordLayout& layout, Finding
       found.Fault(name, "record " + std::to_string(records + 1) + ": " + reason);
   }
   if (bad > 10) found.Fault(name, std::to_string(bad - 10) + " more records with bad values");
-  found.Ok(name, std::to_string(records) + " records");
+  // "ok" under a file's faults would read as if they did not count.
+  if (found.faults == faults_before)
+    found.Ok(name, std::to_string(records) + " records");
+  else
+    std::cout << "note  " << name << ": " << records << " records read\n";
 }
 
 // Checks a settings file where the program keeps it: the folder's file, or the database's copy

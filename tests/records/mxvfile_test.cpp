@@ -782,6 +782,9 @@ TEST_F(MxvfileTest, CheckPassesOnAGoodFolderAndFindsEachKindOfDamage) {
     ToolRun run = Mxvfile("check data");
     EXPECT_EQ(run.status, 1) << run.out << run.err;
     EXPECT_NE(run.out.find(damage.found), std::string::npos) << run.out << run.err;
+    // The damaged file is not also called ok, as a file with bad records once was.
+    const std::string file = std::string(damage.found).substr(6, 12);
+    EXPECT_EQ(run.out.find("ok    " + file), std::string::npos) << run.out;
     fs::remove_all("data");
   }
 }
