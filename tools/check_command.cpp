@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <iostream>
 #include <set>
 
@@ -10,7 +9,6 @@
 #include "store/postgres_engine.h"
 #include "store/record_database.h"
 #include "store/record_engine.h"
-#include "shell/settings_file_io.h"
 #include "shell/settings_files.h"
 #include "tool_record_file.h"
 
@@ -100,16 +98,9 @@ void CheckSettingsFile(const std::string& dir, const std::string& name,
   std::optional<std::string> contents;
   if (RecordDatabaseInUse()) {
     contents = postgres_engine::ReadSetting(name);
-  } else {
-    const std::string path = PathInFolder(dir, name);
-    std::error_code error;
-    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found) {
-      contents = ReadWholeFile(path);
-      if (!contents) {
-        found.Fault(name, "missing or unreadable");
-        return;
-      }
-    }
+  } else if (!ReadSettingsFileOfFolder(dir, name, contents)) {
+    found.Fault(name, "missing or unreadable");
+    return;
   }
   if (!contents) {
     std::cout << "note  " << name << ": none yet (the program makes it at its next start)\n";

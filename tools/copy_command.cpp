@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "commands.h"
+#include "data_folder.h"
 #include "records/record_file_set.h"
 #include "records/record_layout.h"
-#include "shell/settings_file_io.h"
 #include "shell/settings_files.h"
 #include "store/postgres_engine.h"
 #include "store/record_database.h"
@@ -19,7 +19,7 @@ const char* const kCopyHelp =
     "With MXV_DATABASE set, copies the four record files of DIR's store MXVAR.DB (the current\n"
     "directory when not given) and its settings files MXVARSTA.DAT and MXVARCNM.DAT into the\n"
     "database, all or nothing. Refused, with nothing changed, when the database holds record\n"
-    "files already. The folder is left as it was.\n";
+    "files already or one of the folder's files cannot be read. The folder is left as it was.\n";
 
 namespace {
 
@@ -72,8 +72,13 @@ int RunCopyToServer(const std::vector<std::string>& args) {
   sqlite_engine::StopRecordEngine();
   std::vector<postgres_engine::SettingCopy> settings;
   for (const std::string& name : {kStatusFileName, kCompanyFileName}) {
-    if (std::optional<std::string> contents = ReadWholeFile((dir / name).string()))
-      settings.push_back({name, *contents});
+    std::optional<std::string> contents;
+    // One that is there but unreadable would be left behind, the copy reported whole.
+    if (!ReadSettingsFileOfFolder(dir.string(), name, contents)) {
+      std::cerr << "mxvfile: " << (dir / name).string() << ": cannot be read; nothing was copied\n";
+      return 1;
+    }
+    if (contents) settings.push_back({name, *contents});
   }
   const std::vector<std::string> present = postgres_engine::CopyIntoDatabase(files, settings);
   if (!present.empty()) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "shell/settings_file_io.h"
 #include "store/record_database.h"
 
 namespace mxv {
@@ -28,6 +29,15 @@ bool BooksInTheFolder() {
 
 std::string PathInFolder(const std::string& dir, const std::string& name) {
   return (std::filesystem::path(dir) / name).string();
+}
+
+bool ReadSettingsFileOfFolder(const std::string& dir, const std::string& name,
+                              std::optional<std::string>& contents) {
+  const std::string path = PathInFolder(dir, name);
+  contents = ReadWholeFile(path);
+  std::error_code error;
+  return contents || std::filesystem::symlink_status(path, error).type() ==
+                         std::filesystem::file_type::not_found;
 }
 
 }  // namespace mxv

@@ -1,6 +1,7 @@
 #pragma once
 // What the folder commands of mxvfile share: the folder's lock, held for the whole command so
 // that the program cannot start on the folder meanwhile, and the paths of its files.
+#include <optional>
 #include <string>
 
 #include "platform/folder_lock.h"
@@ -21,5 +22,10 @@ std::string BackUpDataFolder(const std::string& dir, const std::string& kind);
 
 // The path of the file name in the folder dir.
 std::string PathInFolder(const std::string& dir, const std::string& name);
+
+// Reads the folder's settings file name into contents (nullopt when the folder has none yet);
+// false when a file is there that cannot be read (a folder under its name, no permission).
+bool ReadSettingsFileOfFolder(const std::string& dir, const std::string& name,
+                              std::optional<std::string>& contents);
 
 }  // namespace mxv

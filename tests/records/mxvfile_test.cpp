@@ -242,6 +242,23 @@ TEST_F(MxvfileTest, CopyToServerMovesTheFoldersBooksWholeOrNotAtAll) {
   EXPECT_EQ(postgres_engine::ReadSetting("MXVARSTA.DAT"), std::nullopt);
 }
 
+// A settings file that is there but cannot be read stops the copy: it was once left behind, the
+// company lines lost to the server, and the copy reported done.
+TEST_F(MxvfileTest, CopyToServerOfAFolderWithAnUnreadableSettingsFileCopiesNothing) {
+  ASSERT_EQ(Mxvfile("init data").status, 0);
+  Write("accounts.csv", kAccountHeader + "\r\n" + AccountRow("A100") + "\r\n");
+  ASSERT_EQ(Mxvfile("load data/MXVARACT.DAT accounts.csv").status, 0);
+  Write("data/MXVARSTA.DAT", "\"N\",\"N\",\"N\",\"N\",.01\r\n");
+  fs::create_directory("data/MXVARCNM.DAT");
+  test::EngineChoice engine{test::Engine::kPostgres};
+  ToolRun copy = Mxvfile("copy-to-server data");
+  EXPECT_EQ(copy.status, 1);
+  EXPECT_EQ(copy.err, "mxvfile: data/MXVARCNM.DAT: cannot be read; nothing was copied\n");
+  EXPECT_EQ(copy.out, "");
+  EXPECT_FALSE(RecordFileExists("x/MXVARACT.DAT"));
+  EXPECT_EQ(postgres_engine::ReadSetting("MXVARSTA.DAT"), std::nullopt);
+}
+
 TEST_F(MxvfileTest, InitMakesTheRecordFilesAndTheScreenFiles) {
   ToolRun run = Mxvfile("init data");
   ASSERT_EQ(run.status, 0) << run.err;
