@@ -7,7 +7,6 @@ cd "$top"
 scripts/install-deps.sh
 # The program a bookkeeper runs: optimised, without the test build's sanitizers, in build/.
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DMXV_SANITIZE=OFF -- --target mxvar mxvfile
-mkdir -p "$data"
-[ -e "$data/MXVAR.DB" ] || [ -e "$data/MXVARACT.DAT" ] || build/mxvfile init "$data"
+scripts/prepare-data.sh build/mxvfile "$data"
 cd "$data"
 exec "$top/build/mxvar"
