@@ -606,8 +606,8 @@ TEST_F(MxvfileTest, ACsvThatCannotBeReadIsNamedWithItsReasonAndLoadsNothing) {
   EXPECT_EQ(Mxvfile("dump MXVARACT.DAT").out, kAccountHeader + "\r\n");
 }
 
-// Dates are free text on the screens, so any that fits loads as it is; account numbers go in
-// capitals, as the screens take them.
+// Dates are text to the record files, so any that fits loads as it is (older books hold dates
+// the entry screens would now refuse); account numbers go in capitals, as the screens take them.
 TEST_F(MxvfileTest, TransactionsLoadInEntryOrderWithTheirChecks) {
   ASSERT_EQ(Mxvfile("init").status, 0);
   const std::string header =
