@@ -11,6 +11,7 @@
 #include "platform/write_all.h"
 #include "records/record_file_set.h"
 #include "store/record_database.h"
+#include "store/record_engine.h"
 #include "store/record_file_format.h"
 #include "screens/screen_files.h"
 
@@ -86,22 +87,35 @@ int RunInit(const std::vector<std::string>& args) {
     std::cerr << "mxvfile: nothing was created\n";
     return 1;
   }
-  std::vector<std::string> made;
-  const bool all_made = CreateRecordFiles(dir.string(), made);
-  // The record files are tables of the store or of the server, never files of their own names.
-  std::string held;
-  for (const std::string& path : made) {
-    const std::string name = std::filesystem::path(path).filename().string();
-    if (RecordDatabaseInUse()) std::cout << "created " << name << " in the database\n";
-    held += (held.empty() ? "" : ", ") + name;
-  }
-  if (!RecordDatabaseInUse() && !made.empty())
-    std::cout << "created " << (dir / kRecordStoreName).string() << " holding " << held << "\n";
-  if (!all_made) return Appeared(dir.string());
-  for (const ScreenFile& screen : screens) {
-    const std::string path = (dir / screen.name).string();
-    if (!WriteNewFile(path, screen.bytes)) return Appeared(path);
-    std::cout << "created " << path << "\n";
+  // What a failure (a full disk) leaves half made goes again, so that a second init can run:
+  // the store, checked above to be no one else's, and the screen files written.
+  std::vector<std::string> made, written;
+  try {
+    const bool all_made = CreateRecordFiles(dir.string(), made);
+    // The record files are tables of the store or of the server, never files of their own names.
+    std::string held;
+    for (const std::string& path : made) {
+      const std::string name = std::filesystem::path(path).filename().string();
+      if (RecordDatabaseInUse()) std::cout << "created " << name << " in the database\n";
+      held += (held.empty() ? "" : ", ") + name;
+    }
+    if (!RecordDatabaseInUse() && !made.empty())
+      std::cout << "created " << (dir / kRecordStoreName).string() << " holding " << held << "\n";
+    if (!all_made) return Appeared(dir.string());
+    for (const ScreenFile& screen : screens) {
+      const std::string path = (dir / screen.name).string();
+      if (!WriteNewFile(path, screen.bytes)) return Appeared(path);
+      written.push_back(path);
+      std::cout << "created " << path << "\n";
+    }
+  } catch (...) {
+    for (const std::string& path : written) unlink(path.c_str());
+    // On a server the tables made stay: they are the database's, and init there names them.
+    if (RecordDatabaseInUse()) throw;
+    StopRecordEngine();
+    for (const char* suffix : {"", "-journal"}) unlink(((dir / kRecordStoreName).string() + suffix).c_str());
+    std::cerr << "mxvfile: nothing was created\n";
+    throw;
   }
   return 0;
 }

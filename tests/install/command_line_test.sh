@@ -79,6 +79,14 @@ status=$?
 check "mxvfile dump to a full disk: status" "$status" 1
 check "mxvfile dump to a full disk: says so" "$(cat "$work/err")" \
   "mxvfile: books/MXVARACT.DAT: the dump could not be written to standard output"
+# An init that the disk stops (here a limit on a file's size) leaves nothing half made, where a
+# store without its record files once stayed and every later init refused it.
+(trap '' XFSZ; ulimit -f 20; "$mxvfile" init "$work/full" >/dev/null 2>"$work/err")
+check "mxvfile init on a full disk: status" "$?" 1
+grep -q "nothing was created" "$work/err" && echo "ok: it says nothing was created" || fail "init on a full disk said: $(cat "$work/err")"
+check "mxvfile init on a full disk: nothing left" "$(ls -A "$work/full")" ""
+"$mxvfile" init "$work/full" >/dev/null 2>"$work/err"
+check "mxvfile init once the disk has room: status" "$?" 0
 (cd "$work" && "$mxvfile" history books >/dev/full 2>"$work/err")
 status=$?
 check "mxvfile history to a full disk: status" "$status" 1
