@@ -1,6 +1,6 @@
-// mxvfile load of generated pending charges into an empty transaction file, run as its own
-// process: the time and the process's peak resident memory for each number of rows given, so
-// that memory can be seen to stay flat as the rows grow.
+// mxvfile load of generated pending charges into an empty transaction file, then mxvfile dump of
+// them, each run as its own process: the time and the process's peak resident memory for each
+// number of rows given, so that memory can be seen to stay flat as the rows grow.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,20 +33,21 @@ void WriteCsv(const char* path, long rows) {
   if (std::fclose(out) != 0) Die("the CSV cannot be written");
 }
 
-// Runs mxvfile load on the CSV; the child's peak resident memory in KiB.
-long RunLoad(const std::string& mxvfile, const char* csv) {
+// Runs mxvfile with the words command and file (and csv, unless null), its standard output
+// thrown away; the child's peak resident memory in KiB.
+long RunTool(const std::string& mxvfile, const char* command, const char* csv) {
   const pid_t child = fork();
   if (child < 0) Die("no child process");
   if (child == 0) {
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, STDOUT_FILENO);
-    execl(mxvfile.c_str(), mxvfile.c_str(), "load", "MXVARTRN.DAT", csv, static_cast<char*>(nullptr));
+    execl(mxvfile.c_str(), mxvfile.c_str(), command, "MXVARTRN.DAT", csv, static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    Die("mxvfile load failed");
+    Die((std::string("mxvfile ") + command + " failed").c_str());
   return usage.ru_maxrss;
 }
 
@@ -63,10 +64,14 @@ int main(int argc, char** argv) {
     mxv::bench::CreateAndOpenRecordFiles();
     mxv::bench::CloseRecordFiles();
     WriteCsv("pending.csv", rows);
-    long peak_kib = 0;
-    const double seconds = mxv::bench::Seconds([&] { peak_kib = RunLoad(mxvfile, "pending.csv"); });
-    std::printf("mxvfile load of %ld pending records: %.2f s, peak memory %.1f MB\n", rows, seconds,
-                peak_kib / 1024.0);
+    for (const char* command : {"load", "dump"}) {
+      long peak_kib = 0;
+      const double seconds = mxv::bench::Seconds([&] {
+        peak_kib = RunTool(mxvfile, command, command == std::string("load") ? "pending.csv" : nullptr);
+      });
+      std::printf("mxvfile %s of %ld pending records: %.2f s, peak memory %.1f MB\n", command, rows,
+                  seconds, peak_kib / 1024.0);
+    }
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "csv.h"
+#include "held_output.h"
 #include "record_csv.h"
 #include "records/record_manager.h"
 #include "standard_output.h"
@@ -24,11 +25,13 @@ int RunDump(const std::vector<std::string>& args) {
   }
   ToolRecordFile file;
   if (!OpenToolRecordFile(args[0], file)) return 1;
-  std::string out = CsvHeaderLine(*file.layout);
+  // Printed only once every record has been read, so that a damaged one leaves nothing printed.
+  HeldOutput out("the dump");
+  out.Append(CsvHeaderLine(*file.layout));
   for (int status = CallToolRecordFile(file, kOpGetFirst); status == 0;
        status = CallToolRecordFile(file, kOpGetNext))
-    out += CsvRecordLine(file.record, *file.layout);
-  std::cout << out;
+    out.Append(CsvRecordLine(file.record, *file.layout));
+  out.WriteTo(std::cout);
   return FinishPrinting(args[0], "dump");
 }
 

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <queue>
-#include <unistd.h>
 
 #include "platform/io_failure.h"
 
@@ -21,22 +19,6 @@ int NumberOf(std::string_view entry) {
   std::int32_t number = 0;
   std::memcpy(&number, entry.data(), kNumberLength);
   return number;
-}
-
-// An unnamed file in TMPDIR (or /tmp), gone when closed.
-std::FILE* TemporaryFile() {
-  const char* folder = std::getenv("TMPDIR");
-  std::string name = std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/mxvfile-XXXXXX";
-  const int fd = mkstemp(name.data());
-  if (fd < 0) RaiseErrno(errno, "a temporary file for sorting cannot be made in " + name);
-  unlink(name.c_str());
-  std::FILE* file = fdopen(fd, "w+b");
-  if (file == nullptr) {
-    const int err = errno;
-    close(fd);
-    RaiseErrno(err, "a temporary file for sorting cannot be opened");
-  }
-  return file;
 }
 
 }  // namespace
@@ -73,7 +55,7 @@ void KeyOrderedRecords::SortChunk() {
 
 void KeyOrderedRecords::SpillChunk() {
   SortChunk();
-  Run run(TemporaryFile());
+  Run run = MakeTemporaryFile("sorting");
   std::setvbuf(run.get(), nullptr, _IOFBF, kRunBuffer);
   for (std::uint32_t i : order_)
     if (std::fwrite(Entry(i).data(), 1, entry_length_, run.get()) != entry_length_)

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "temporary_file.h"
+
 namespace mxv {
 
 class KeyOrderedRecords {
@@ -29,10 +31,7 @@ class KeyOrderedRecords {
   std::size_t size() const { return size_; }
 
  private:
-  struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  using Run = std::unique_ptr<std::FILE, FileCloser>;
+  using Run = TemporaryFile;
 
   std::string_view Entry(std::size_t i) const;
   void SortChunk();
