@@ -11,6 +11,7 @@
 #include "data_folder.h"
 #include "platform/file_descriptor.h"
 #include "platform/io_failure.h"
+#include "records/record_file_set.h"
 #include "records/record_layout.h"
 #include "records/record_manager.h"
 #include "shell/folder_backup.h"
@@ -23,7 +24,8 @@ const char* const kRestoreHelp =
     "usage: mxvfile restore BACKUP [DIR]\n"
     "Puts the files of the backup folder BACKUP (one of DIR/backups/...) back into the data\n"
     "folder DIR (the current directory when not given), after first backing up what DIR holds\n"
-    "now into DIR/backups/before-restore-YYYY-MM-DD-HHMMSS, so that a restore can be undone.\n"
+    "now into DIR/backups/before-restore-YYYY-MM-DD-HHMMSS, so that a restore can be undone\n"
+    "(a damaged store that no longer opens is kept there byte for byte as it lies).\n"
     "Refused while the program runs on the folder, when BACKUP holds no sound store, and with\n"
     "MXV_DATABASE set (the books are then on the server).\n";
 
@@ -71,6 +73,23 @@ void PutInPlace(const std::string& temp, const std::string& to) {
   if (std::rename(temp.c_str(), to.c_str()) != 0) RaiseErrno(errno, "replacing " + to);
 }
 
+// Backs up what the folder dir holds into backups/before-restore-..., so that the restore can be
+// undone: through its store when that opens (a folder of an older version is moved into one
+// first), else the store's bytes as they lie, since a damaged store is what a restore is most
+// often for. "" when nothing can be kept: the store is in use, or beside older record files.
+std::string KeepWhatTheFolderHolds(const std::string& dir) {
+  {
+    ToolRecordFile file;
+    if (OpenToolRecordFile(PathInFolder(dir, AccountLayout().file_name), file))
+      return BackUpFolder(dir, "before-restore", file.position_block);
+    if (file.open_status == kStatusFileLocked || file.open_status == kStatusTwoLayouts ||
+        !std::filesystem::exists(PathInFolder(dir, kRecordStoreName)))
+      return "";
+  }
+  std::cerr << "mxvfile: " << dir << ": its store does not open; it is kept as it lies\n";
+  return BackUpFolder(dir, "before-restore", "");
+}
+
 }  // namespace
 
 int RunRestore(const std::vector<std::string>& args) {
@@ -92,8 +111,10 @@ int RunRestore(const std::vector<std::string>& args) {
     std::cerr << "mxvfile: nothing was restored\n";
     return 1;
   }
-  if (std::filesystem::exists(PathInFolder(dir, kRecordStoreName))) {
-    const std::string before = BackUpDataFolder(dir, "before-restore");
+  // A folder of an older version holds no store yet, but books all the same.
+  if (std::filesystem::exists(PathInFolder(dir, kRecordStoreName)) ||
+      FindRecordFiles(dir) != RecordFilesPresent::kNone) {
+    const std::string before = KeepWhatTheFolderHolds(dir);
     if (before.empty()) {
       std::cerr << "mxvfile: the folder's files could not be backed up; nothing was restored\n";
       return 1;

@@ -13,6 +13,7 @@ bool OpenToolRecordFile(const std::string& path, ToolRecordFile& file) {
   file.key.assign(kKeyWidth, ' ');
   int status = 0;
   OpenRecordPath(status, file.position_block, file.data_length, path);
+  file.open_status = status;
   const char* reason = status == kStatusFileNotFound   ? "no such file"
                        : status == kStatusNotRecordFile ? "not a record file"
                        : status == kStatusFileLocked    ? "in use by another program"

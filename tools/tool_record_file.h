@@ -20,6 +20,7 @@ struct ToolRecordFile {
   int data_length = 0;
   const RecordLayout* layout = nullptr;
   bool opened = false;  // whether the record manager has the file open
+  int open_status = 0;  // the record manager's status of the open
 };
 
 // Opens the record file at path; false, with the reason on standard error, when it does not open

@@ -87,12 +87,23 @@ std::string BackUpFolder(const std::string& folder, const std::string& kind,
   const std::string making = (fs::path(path).parent_path() / ("." + name.string())).string();
   try {
     if (mkdir(making.c_str(), 0777) != 0) RaiseErrno(errno, "making " + making);
-    CopyStoreOf(position_block, making + "/" + kRecordStoreName);
+    if (!position_block.empty()) {
+      CopyStoreOf(position_block, making + "/" + kRecordStoreName);
+    } else {
+      for (const std::string suffix : {"", "-journal"}) {
+        const fs::path from = fs::path(folder) / (kRecordStoreName + suffix);
+        std::error_code error;
+        if (!fs::exists(from, error)) continue;
+        const std::string to = making + "/" + kRecordStoreName + suffix;
+        if (!fs::copy_file(from, to, error)) RaiseErrno(error.value(), "copying " + from.string());
+        SyncPath(to, O_RDONLY);
+      }
+    }
     for (const std::string& file : {kCompanyFileName, kStatusFileName}) {
       std::optional<std::string> contents = ReadWholeFile((fs::path(folder) / file).string());
       if (contents) WriteSyncedFile(making + "/" + file, *contents);
     }
-    SyncPath(making + "/" + kRecordStoreName, O_RDONLY);
+    if (!position_block.empty()) SyncPath(making + "/" + kRecordStoreName, O_RDONLY);
     SyncFolderAt(making);
     if (std::rename(making.c_str(), path.c_str()) != 0) RaiseErrno(errno, "renaming " + making);
     SyncFolderAt((fs::path(folder) / kBackupsFolderName).string());

@@ -13,8 +13,9 @@ inline constexpr int kDefaultKeptBackups = 24;
 // Makes FOLDER/backups/KIND-YYYY-MM-DD-HHMMSS (local time; "-02", "-03", ... after the backups
 // of that second) holding a copy of the store, taken through the open record file of
 // position_block, and the settings files the folder has, each file and folder synced; returns
-// its path. It is made under the hidden name .KIND-... and renamed when whole. A copy that
-// cannot be made raises IoFailure, the half-made backup removed.
+// its path. With no position_block (a store that does not open) the store and its journal are
+// copied byte for byte as they lie. It is made under the hidden name .KIND-... and renamed when
+// whole. A copy that cannot be made raises IoFailure, the half-made backup removed.
 std::string BackUpFolder(const std::string& folder, const std::string& kind,
                          const std::string& position_block);
 

@@ -902,5 +902,52 @@ TEST_F(MxvfileTest, RestoreThatCannotCopyEveryFilePutsNoneBack) {
   for (const auto& entry : fs::directory_iterator("data"))
     EXPECT_NE(entry.path().extension(), ".restore") << entry.path();
 }
+
+// A restore is most wanted where the folder's store is damaged, and a folder of an older version
+// holds its books in separate files: each is kept in backups/before-restore-... and then
+// restored. The damaged store once refused the restore ("could not be backed up"), and the
+// older folder was restored without a backup into a folder that every program refused.
+TEST_F(MxvfileTest, RestoreKeepsAndReplacesADamagedStoreAndTheFilesOfAnOlderVersion) {
+  struct Case {
+    const char* kind;
+    std::function<void()> make;
+    std::function<void(const fs::path& kept)> check_kept;
+  };
+  const std::string damaged(3000, 'x');
+  const Case cases[] = {
+      {"a damaged store",
+       [&] { std::fstream("data/MXVAR.DB", std::ios::in | std::ios::out | std::ios::binary) << damaged; },
+       [&](const fs::path& kept) { EXPECT_EQ(Read(kept / "MXVAR.DB").substr(0, 3000), damaged); }},
+      {"a folder of an older version",
+       [] {
+         fs::remove("data/MXVAR.DB");
+         for (const char* name : {"MXVARACT.DAT", "MXVARTRN.DAT", "MXVARPRD.DAT"})
+           fs::copy_file(fs::path(test::MadeEarlierFolder()) / name, fs::path("data") / name);
+       },
+       [](const fs::path& kept) {
+         EXPECT_EQ(Mxvfile("dump " + (kept / "MXVARACT.DAT").string()).out,
+                   Read(fs::path(test::MadeEarlierFolder()) / "MXVARACT.dump.csv"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    MakeGoodFolder();
+    const std::string accounts = Mxvfile("dump data/MXVARACT.DAT").out;
+    ASSERT_EQ(Mxvfile("backup data").status, 0);
+    const std::string backup = fs::directory_iterator("data/backups")->path().string();
+    c.make();
+    ToolRun restored = Mxvfile("restore " + backup + " data");
+    EXPECT_EQ(restored.status, 0) << restored.err;
+    ToolRun dump = Mxvfile("dump data/MXVARACT.DAT");
+    EXPECT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(dump.out, accounts);
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator("data/backups"))
+      if (entry.path().filename().string().starts_with("before-restore-")) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    c.check_kept(kept[0]);
+    fs::remove_all("data");
+  }
+}
 }  // namespace
 }  // namespace mxv
