@@ -100,8 +100,16 @@ std::string BackUpFolder(const std::string& folder, const std::string& kind,
       }
     }
     for (const std::string& file : {kCompanyFileName, kStatusFileName}) {
-      std::optional<std::string> contents = ReadWholeFile((fs::path(folder) / file).string());
-      if (contents) WriteSyncedFile(making + "/" + file, *contents);
+      const std::string from = (fs::path(folder) / file).string();
+      std::optional<std::string> contents = ReadWholeFile(from);
+      const int err = errno;
+      std::error_code error;
+      if (contents) {
+        WriteSyncedFile(making + "/" + file, *contents);
+      } else if (fs::symlink_status(from, error).type() != fs::file_type::not_found) {
+        // Left out, it would read as a folder without the file, and a restore would remove it.
+        RaiseErrno(err != 0 ? err : EIO, "reading " + from);
+      }
     }
     if (!position_block.empty()) SyncPath(making + "/" + kRecordStoreName, O_RDONLY);
     SyncFolderAt(making);

@@ -949,5 +949,17 @@ TEST_F(MxvfileTest, RestoreKeepsAndReplacesADamagedStoreAndTheFilesOfAnOlderVers
     fs::remove_all("data");
   }
 }
+
+// A settings file that is there but cannot be read stops the backup: left out, the backup read
+// as one of a folder without it, and restoring it removed the folder's file.
+TEST_F(MxvfileTest, BackupOfAFolderWithAnUnreadableSettingsFileMakesNone) {
+  MakeGoodFolder();
+  fs::remove("data/MXVARCNM.DAT");
+  fs::create_directory("data/MXVARCNM.DAT");
+  ToolRun backup = Mxvfile("backup data");
+  EXPECT_EQ(backup.status, 1);
+  EXPECT_EQ(backup.err, "mxvfile: reading data/MXVARCNM.DAT: Is a directory\n");
+  EXPECT_EQ(test::FileNames("data/backups"), "");
+}
 }  // namespace
 }  // namespace mxv
