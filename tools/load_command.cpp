@@ -31,7 +31,7 @@ const char* const kLoadHelp =
     "first 1000 problems, then how many more there are). A\n"
     "spreadsheet's CSV (UTF-8 with or without a byte order mark, CR LF or LF line ends, quoted\n"
     "fields) loads as it is; convert a code page 437 export first with\n"
-    "iconv -f CP437 -t UTF-8.\n";
+    "iconv -f CP437 -t UTF-8, and a UTF-16 one (\"Unicode text\") with iconv -f UTF-16 -t UTF-8.\n";
 
 namespace {
 
@@ -113,6 +113,14 @@ bool CheckRows(std::istream& csv, const RecordLayout& layout, KeyOrderedRecords&
   if (outcome == CsvReader::kEnd) errors.Add({1, At(1) + "no header row naming the columns"});
   if (outcome == CsvReader::kBad) errors.Add({1, error});
   if (outcome != CsvReader::kRow) return false;
+  // A spreadsheet's "Unicode text" (UTF-16) would otherwise be named column by column, its
+  // zero bytes and all.
+  const std::string_view first = row.fields.front();
+  if (first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF")) {
+    errors.Add(
+        {1, At(1) + "the CSV is UTF-16, not UTF-8: convert it first with iconv -f UTF-16 -t UTF-8"});
+    return false;
+  }
   const std::vector<const FieldLayout*> columns = Columns(row, layout, errors);
   if (!errors.empty()) return false;
   std::string record;

@@ -573,11 +573,18 @@ TEST_F(MxvfileTest, MalformedTextIsNamedAndEverythingElseDumpsBackTheSame) {
 }
 
 TEST_F(MxvfileTest, AHeaderThatDoesNotNameTheFieldsLoadsNothing) {
+  // A spreadsheet's "Unicode text": UTF-16 after its byte order mark, little-endian.
+  const auto utf16 = [](const std::string& ascii) {
+    std::string text = "\xFF\xFE";
+    for (char c : ascii) text += std::string{c, '\0'};
+    return text;
+  };
   const std::pair<std::string, std::string> cases[] = {
       {"account_no,name", "row 1: no column \"address_1\""},
       {"Account No," + kAccountHeader.substr(11), "row 1: unknown column \"Account No\""},
       {kAccountHeader + ",name", "row 1: column \"name\" appears twice"},
       {kAccountHeader + ",\"open", "row 1: a quoted field is never closed"},
+      {utf16(kAccountHeader), "row 1: the CSV is UTF-16, not UTF-8: convert it first with iconv"},
   };
   ASSERT_EQ(Mxvfile("init").status, 0);
   for (const auto& [header, error] : cases) {
