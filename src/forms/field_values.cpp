@@ -7,6 +7,7 @@
 #include "forms/form_definitions.h"
 #include "forms/form_state.h"
 #include "forms/form_values.h"
+#include "platform/written_amount.h"
 #include "ui/number_text.h"
 
 namespace mxv {
@@ -61,10 +62,13 @@ FieldValueRef FieldValue(int form, int field) {
 void GetFieldValue(int form, int field) {
   form_state.field = ReadFieldDef(form, field);
   const FieldValueRef value = FieldValue(form, field);
-  if (auto* text = std::get_if<std::string*>(&value))
+  if (auto* text = std::get_if<std::string*>(&value)) {
     form_state.field_text = **text;
-  else
-    form_state.field_text = NumberToText(*std::get<double*>(value));
+  } else {
+    // As written: a sum a hair below a cent (a payment of 150 on 3.99, 12.30 and 100.00 leaves
+    // -33.70999999999998) would show, its decimals cut, a cent less than it stands for.
+    form_state.field_text = NumberToText(AsWritten(*std::get<double*>(value)));
+  }
 }
 
 void PutFieldValue(int form, int field) {

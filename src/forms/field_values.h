@@ -12,7 +12,7 @@ using FieldValueRef = std::variant<std::string*, double*>;
 FieldValueRef FieldValue(int form, int field);
 
 // Reads the field's definition into the current field and its value into field_text: a text
-// as it is, a number as NumberToText writes it.
+// as it is, a number as NumberToText writes it once rounded to the 15 digits a double holds.
 void GetFieldValue(int form, int field);
 
 // Stores field_text into the field's value: a text as it is, a number as its numeric value.

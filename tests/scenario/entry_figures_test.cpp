@@ -1,0 +1,60 @@
+// The figures the entry forms show for what the books hold: sums posting leaves a hair off a
+// cent.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "entry_scenario.h"
+#include "posting_folder.h"
+#include "support/scenario.h"
+
+namespace mxv::test {
+namespace {
+
+// A100 as posting leaves it after a payment of 150 on 100.00, 12.30 and 3.99 (its 30 days
+// -33.70999999999998), then a refund of 20.50 and charges of 12,000,014.22.
+AccountValues PostedAccount() {
+  AccountValues account = AgedAccount("A100", 20.5, 0, 100 - (150 - 3.99 - 12.3));
+  account.period_charges = 12000014.22;
+  return account;
+}
+
+class EntryFigures : public testing::Test {
+ protected:
+  EntryFigures() {
+    for (const std::string& name : folder_.Names())
+      if (!name.ends_with(".SCR")) folder_.Remove(name);
+    FillFolder(folder_, {PostedAccount()}, {}, StatusLine("Y", "Y"));
+  }
+  DataFolder folder_;
+};
+
+TEST_F(EntryFigures, TheSummaryShowsEachAmountToTheCent) {
+  // Charge entry, A100, then back out; payment entry the same.
+  RunResult run =
+      RunProgram(folder_, "{Enter}11A100{Enter}{Esc}{Esc}621A100{Enter}{Esc}{Esc}5{Esc}");
+  ASSERT_EQ(run.exit_status, 0) << run.error_output;
+  for (const auto& [form, row] : {std::pair{"CHARGE ENTRY", 10}, {"PAYMENT ENTRY", 11}}) {
+    const std::vector<std::string> screens = ScreensWith(run, 2, form);
+    ASSERT_FALSE(screens.empty()) << form;
+    EXPECT_EQ(Cells(screens.front(), row, 22, 10), "    -33.71") << form;
+    EXPECT_EQ(Cells(screens.front(), row, 48, 10), "     20.50") << form;
+  }
+}
+
+TEST_F(EntryFigures, TheAccountChangeFormShowsTheCentItsBalanceStandsForAndKeepsTheValue) {
+  RunResult run = RunProgram(folder_, "{Enter}31A100{Enter}{F10}{Esc}4{Esc}");
+  ASSERT_EQ(run.exit_status, 0) << run.error_output;
+  const std::vector<std::string> forms = ScreensWith(run, 2, "ACCOUNT CHANGES");
+  ASSERT_FALSE(forms.empty());
+  EXPECT_EQ(Cells(forms.front(), 21, 15, 10), "    -33.71");
+  EXPECT_EQ(Cells(forms.front(), 21, 54, 11), "     -13.21");  // the total
+  // Saved untouched, the balance keeps its exact value.
+  const std::vector<DumpRow> accounts = DumpRows(folder_, "MXVARACT.DAT");
+  ASSERT_EQ(accounts.size(), 1u);
+  EXPECT_EQ(Amount(accounts[0], "balance_30"), 100 - (150 - 3.99 - 12.3));
+}
+
+}  // namespace
+}  // namespace mxv::test
