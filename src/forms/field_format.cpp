@@ -1,5 +1,8 @@
 #include "forms/field_format.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "forms/field_picture.h"
 #include "forms/form_state.h"
 #include "platform/screen.h"
@@ -48,7 +51,11 @@ std::string FormatNumber(const FieldDef& field, std::string text) {
   text.insert(0, std::string(width, ' '));
   point += width;
 
-  std::string integer_part = text.substr(point - width, width);
+  // A shown-only figure keeps the leading digits its field has no room for (DrawField takes
+  // the cells to its left); an input field keeps its last width digits, as typing fills it.
+  std::size_t start = point - width;
+  if (field.is_protected) start = std::min(start, static_cast<std::size_t>(width));
+  std::string integer_part = text.substr(start, point - start);
   if (width > 0 && TextToNumber(integer_part) == 0) {
     // A fraction shows a 0 before its point; a minus sign typed right before the point
     // (as in -.5) moves in front of that 0 rather than being lost.
@@ -58,7 +65,20 @@ std::string FormatNumber(const FieldDef& field, std::string text) {
   }
   std::string shaped = integer_part;
   if (decimals > 0) shaped += text.substr(point, decimals + 1);
-  return FitTo(shaped, field.length);
+  return FitTo(shaped, std::max(field.length, static_cast<int>(shaped.size())));
+}
+
+// A figure wider than its field is drawn ending where the field ends, over the cells to its
+// left; those cells are kept and put back when a narrower figure is drawn there again.
+void DrawSpill(const FieldDef& field, int spill) {
+  std::vector<Cell>& kept = form_state.spilled_cells[{field.row, field.column}];
+  Screen& s = screen();
+  while (static_cast<int>(kept.size()) < spill && field.column - 1 > static_cast<int>(kept.size()))
+    kept.push_back(s.At(field.row, field.column - 1 - static_cast<int>(kept.size())));
+  while (static_cast<int>(kept.size()) > spill) {
+    s.At(field.row, field.column - static_cast<int>(kept.size())) = kept.back();
+    kept.pop_back();
+  }
 }
 
 }  // namespace
@@ -75,9 +95,11 @@ void DrawField() {
   if (form_state.hidden) return;
   const FieldDef& field = form_state.field;
   Screen& s = screen();
+  const int spill = static_cast<int>(form_state.field_text.size()) - field.length;
+  DrawSpill(field, std::max(0, spill));
   s.SetColours(field.fg_colour, field.bg_colour);
   s.cursor_visible = false;
-  s.Locate(field.row, field.column);
+  s.Locate(field.row, field.column - std::max(0, spill));
   s.Print(form_state.field_text);
 }
 

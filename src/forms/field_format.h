@@ -6,11 +6,12 @@ namespace mxv {
 
 // Shapes form_state.field_text to the current field's picture (exactly length characters),
 // then DrawField. Text: padded or cut, literals put in place. Numeric: right-aligned integer
-// part, the point, the decimals cut (not rounded); 0 shows as "0.00".
+// part, the point, the decimals cut (not rounded); 0 shows as "0.00". A protected number
+// keeps an integer part wider than its field whole, and its text is longer.
 void FormatField();
 
 // Unless the field is hidden, writes field_text at the field's place in the field's colours
-// and hides the cursor.
+// and hides the cursor; a text longer than the field ends where the field ends.
 void DrawField();
 
 // The text without its trailing blanks.

@@ -111,6 +111,7 @@ void FormLoop(int form, bool load_values) {
   s.current_field = 1;
   s.last_key.clear();
   LoadScreenImage(s.base_name);
+  s.spilled_cells.clear();
   if (load_values) {
     LoadFormValues(form);
     s.form_changed = false;

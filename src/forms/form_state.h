@@ -1,10 +1,14 @@
 #pragma once
 // The forms engine's one shared state: only one form is ever active.
 #include <array>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/form_definitions.h"
 #include "platform/keyboard.h"
+#include "platform/screen.h"
 
 namespace mxv {
 
@@ -58,6 +62,9 @@ struct FormState {
   bool form_changed = false;  // something was typed into a field of the current form
   FormNote note;
   FieldGrid field_grid{};
+  // The screen image's cells under a figure drawn wider than its field, nearest first, by the
+  // field's row and column; emptied when a form's image is loaded.
+  std::map<std::pair<int, int>, std::vector<Cell>> spilled_cells;
 };
 
 // The one engine state; InitForms sets it to its start values.

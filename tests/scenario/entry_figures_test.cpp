@@ -1,5 +1,5 @@
 // The figures the entry forms show for what the books hold: sums posting leaves a hair off a
-// cent.
+// cent, and amounts as large as the records take.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +30,19 @@ class EntryFigures : public testing::Test {
   DataFolder folder_;
 };
 
-TEST_F(EntryFigures, TheSummaryShowsEachAmountToTheCent) {
+// The values a cell run took on the screens whose row 2 holds the form's name, in order, each
+// once.
+std::vector<std::string> ShownInTurn(const RunResult& run, const std::string& form, int row,
+                                     int col, int length) {
+  std::vector<std::string> shown;
+  for (const std::string& s : ScreensWith(run, 2, form)) {
+    const std::string cells = Cells(s, row, col, length);
+    if (shown.empty() || shown.back() != cells) shown.push_back(cells);
+  }
+  return shown;
+}
+
+TEST_F(EntryFigures, TheSummaryShowsEachAmountToTheCentAndWhole) {
   // Charge entry, A100, then back out; payment entry the same.
   RunResult run =
       RunProgram(folder_, "{Enter}11A100{Enter}{Esc}{Esc}621A100{Enter}{Esc}{Esc}5{Esc}");
@@ -38,8 +50,11 @@ TEST_F(EntryFigures, TheSummaryShowsEachAmountToTheCent) {
   for (const auto& [form, row] : {std::pair{"CHARGE ENTRY", 10}, {"PAYMENT ENTRY", 11}}) {
     const std::vector<std::string> screens = ScreensWith(run, 2, form);
     ASSERT_FALSE(screens.empty()) << form;
+    // CURRENT takes the blank before its column for its eighth digit.
+    EXPECT_EQ(Cells(screens.front(), row, 8, 11), "12000014.22") << form;
     EXPECT_EQ(Cells(screens.front(), row, 22, 10), "    -33.71") << form;
     EXPECT_EQ(Cells(screens.front(), row, 48, 10), "     20.50") << form;
+    EXPECT_EQ(Cells(screens.front(), row, 61, 11), "12000001.01") << form;
   }
 }
 
@@ -54,6 +69,19 @@ TEST_F(EntryFigures, TheAccountChangeFormShowsTheCentItsBalanceStandsForAndKeeps
   const std::vector<DumpRow> accounts = DumpRows(folder_, "MXVARACT.DAT");
   ASSERT_EQ(accounts.size(), 1u);
   EXPECT_EQ(Amount(accounts[0], "balance_30"), 100 - (150 - 3.99 - 12.3));
+}
+
+TEST_F(EntryFigures, TheChargeTotalShowsWholeAndANarrowerOneLeavesNoDigitBehind) {
+  // The largest amount, tax and other amount; then the amount corrected to 5; Esc, discarded.
+  RunResult run = RunProgram(folder_,
+                             "{Enter}11A100{Enter}9999999.99{Enter}999999.99{Enter}999999.99"
+                             "{Enter}{ShiftTab}{ShiftTab}{ShiftTab}5{Enter}{Esc}Y{Enter}"
+                             "{Esc}{Esc}6{Esc}");
+  ASSERT_EQ(run.exit_status, 0) << run.error_output;
+  EXPECT_EQ(ShownInTurn(run, "CHARGE ENTRY", 21, 68, 11),
+            (std::vector<std::string>{"       0.00", " 9999999.99", "10999999.98", "11999999.97",
+                                      " 2000004.98"}));
+  EXPECT_TRUE(DumpRows(folder_, "MXVARTRN.DAT").empty());
 }
 
 }  // namespace
