@@ -112,9 +112,10 @@ void Post(const PostingKind& kind) {
   s.Clear();
   // Another program may have entered a record since the menu read the flags.
   RefreshSharedSettings();
-  if (kind.report_printed == "N" &&
-      AskYesNo("Final report not printed!  Continue anyway?  Y/N  ") != "Y")
-    return;
+  if (kind.report_printed == "N") {
+    if (AskYesNo("Final report not printed!  Continue anyway?  Y/N  ") != "Y") return;
+    s.Clear();  // the question's box is a column wider than the progress box put in its place
+  }
   RunTotal done;
   std::string too_large;
   if (PostAll(kind, done, too_large))

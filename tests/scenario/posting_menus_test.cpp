@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "entry_scenario.h"
 #include "posting_folder.h"
 #include "support/scenario.h"
 #include "support/test_database.h"
@@ -43,6 +44,28 @@ TEST_P(PostingMenusOnEngine, ProcessChargesAndProcessPaymentsPostFromTheirMenus)
   EXPECT_EQ(after.aged, 20);    // 100/30/40 less 150
   EXPECT_EQ(after.periods, 3);  // the payment of the missing account too
   EXPECT_EQ(after.pending_charges + after.pending_payments, 0);
+}
+
+// The guard question's box is gone before the progress box is drawn where it stood.
+TEST(PostingMenus, TheProgressBoxStandsAloneAfterTheGuardQuestion) {
+  DataFolder folder(DataFolder::Start::kEmpty);
+  FillFolder(folder, {AgedAccount("A100", 0, 0, 0)},
+             {PendingRecord("A100", "C", 10), PendingRecord("A100", "P", 5)}, StatusLine("N", "N"));
+
+  // Process Charges, yes, its total; main menu; Process Payments the same; main menu, exit.
+  RunResult run = RunProgram(folder, "{Enter}15Y{Enter} 624Y{Enter} 56");
+
+  EXPECT_EQ(run.exit_status, 0) << run.error_output;
+  int totals = 0;
+  for (const std::string& screen_text : run.screens) {
+    if (screen_text.find("TOTAL 10.00") == std::string::npos &&
+        screen_text.find("TOTAL 5.00") == std::string::npos)
+      continue;
+    ++totals;
+    // The progress box ends at column 66; the question's ended at 67.
+    for (int row = 11; row <= 15; ++row) EXPECT_EQ(Cells(screen_text, row, 67, 1), " ") << row;
+  }
+  EXPECT_EQ(totals, 2);
 }
 
 TEST_P(PostingMenusOnEngine, AfterInterestChargesProcessChargesAsksForTheReport) {
