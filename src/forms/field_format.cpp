@@ -91,6 +91,12 @@ void FormatField() {
   DrawField();
 }
 
+bool NumberFitsField(const std::string& text) {
+  FieldDef shown = form_state.field;
+  shown.is_protected = true;  // keeps every digit
+  return static_cast<int>(FormatNumber(shown, text).size()) <= shown.length;
+}
+
 void DrawField() {
   if (form_state.hidden) return;
   const FieldDef& field = form_state.field;

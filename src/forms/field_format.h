@@ -10,6 +10,10 @@ namespace mxv {
 // keeps an integer part wider than its field whole, and its text is longer.
 void FormatField();
 
+// True when FormatField can show the number text whole in the current numeric field's own
+// positions: its integer part is no wider than the field has room for.
+bool NumberFitsField(const std::string& text);
+
 // Unless the field is hidden, writes field_text at the field's place in the field's colours
 // and hides the cursor; a text longer than the field ends where the field ends.
 void DrawField();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/current_form.h"
+#include "forms/field_format.h"
 #include "forms/form_definitions.h"
 #include "forms/form_state.h"
 #include "forms/form_values.h"
@@ -68,6 +69,9 @@ void GetFieldValue(int form, int field) {
     // As written: a sum a hair below a cent (a payment of 150 on 3.99, 12.30 and 100.00 leaves
     // -33.70999999999998) would show, its decimals cut, a cent less than it stands for.
     form_state.field_text = NumberToText(AsWritten(*std::get<double*>(value)));
+    // A figure wider than its input field is shown whole and passed over: typed over in the
+    // positions it has, it was stored cut short (12,345,678.00 as 2,345,678.05).
+    if (!NumberFitsField(form_state.field_text)) form_state.field.is_protected = true;
   }
 }
 

@@ -13,6 +13,7 @@ FieldValueRef FieldValue(int form, int field);
 
 // Reads the field's definition into the current field and its value into field_text: a text
 // as it is, a number as NumberToText writes it once rounded to the 15 digits a double holds.
+// A number too wide for its input field makes the field protected for this reading.
 void GetFieldValue(int form, int field);
 
 // Stores field_text into the field's value: a text as it is, a number as its numeric value.

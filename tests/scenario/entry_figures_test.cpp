@@ -84,5 +84,24 @@ TEST_F(EntryFigures, TheChargeTotalShowsWholeAndANarrowerOneLeavesNoDigitBehind)
   EXPECT_TRUE(DumpRows(folder_, "MXVARTRN.DAT").empty());
 }
 
+// A balance wider than its input field, as a close or a load can leave it, is shown whole and
+// passed over: typed into, its field kept only its last seven digits and stored those.
+TEST(EntryFiguresTooWide, ABalanceTheFieldCannotHoldIsShownWholeAndKeptWhateverIsTyped) {
+  DataFolder folder;
+  for (const std::string& name : folder.Names())
+    if (!name.ends_with(".SCR")) folder.Remove(name);
+  FillFolder(folder, {AgedAccount("BIG", 0, 0, 12345678)}, {}, StatusLine("Y", "Y"));
+  // Down from the name to the balances, Left and End, a 5 to change the cents, saved.
+  RunResult run = RunProgram(folder, "{Enter}31BIG{Enter}{Down}{Down}{Down}{Down}{Down}{Down}"
+                                     "{Down}{Left}{End}5{F10}{Esc}4{Esc}");
+  ASSERT_EQ(run.exit_status, 0) << run.error_output;
+  const std::vector<std::string> forms = ScreensWith(run, 2, "ACCOUNT CHANGES");
+  ASSERT_FALSE(forms.empty());
+  for (const std::string& form : forms) EXPECT_EQ(Cells(form, 21, 14, 11), "12345678.00");
+  const std::vector<DumpRow> accounts = DumpRows(folder, "MXVARACT.DAT");
+  ASSERT_EQ(accounts.size(), 1u);
+  EXPECT_EQ(Amount(accounts[0], "balance_30"), 12345678);
+}
+
 }  // namespace
 }  // namespace mxv::test
