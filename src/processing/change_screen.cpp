@@ -63,14 +63,13 @@ FormEnd ClassifyKey(const Key& key) {
   return FormEnd::kSave;
 }
 
-// The transaction just read, as stored but for what the form changes, written back; the report
-// is marked not printed first, so that no stop in between leaves a changed record behind a "Y".
+// The transaction just read, as stored but for what the form changes, written back with its
+// report marked not printed.
 void UpdateTransaction(const ChangeScreen& change) {
-  MarkReportNotPrinted(change.report_printed);
   UnpackTransaction();  // the account number and name stay as stored
   change.take_fields();
   PackTransaction();
-  TransactionCall(kOpUpdate);
+  WriteMarkingReportNotPrinted(change.report_printed, [] { TransactionCall(kOpUpdate); });
 }
 
 // Runs the form on the transaction just read; when it belongs to another account than the one

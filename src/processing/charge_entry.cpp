@@ -17,12 +17,9 @@ constexpr int kChargeEntryForm = 4;
 // reference and description.
 void SaveCharge() {
   const TransactionFormValues& f = transaction_form_values;
-  // The report is marked not printed first, so that no stop in between leaves the new charge
-  // behind a "Y".
-  MarkReportNotPrinted(&StatusFlags::charges_report_printed);
   StartTransactionFromForm();
   TakeChargeFields();
-  InsertNewTransaction();
+  WriteMarkingReportNotPrinted(&StatusFlags::charges_report_printed, InsertNewTransaction);
   entry_defaults = EntryDefaults{f.date, f.reference, f.description};
 }
 

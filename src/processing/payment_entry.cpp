@@ -19,13 +19,11 @@ constexpr int kPaymentEntryForm = 6;
 // account's tax code; the next payment starts from its date and description.
 void SavePayment() {
   const TransactionFormValues& f = transaction_form_values;
-  // First, so that no stop in between leaves the new payment behind a "Y".
-  MarkReportNotPrinted(&StatusFlags::payments_report_printed);
   StartTransactionFromForm();
   TakePaymentFields();
   transaction_file.unpacked.amount = f.amount;
   transaction_file.unpacked.tax_code = account_file.unpacked.tax_code;
-  InsertNewTransaction();
+  WriteMarkingReportNotPrinted(&StatusFlags::payments_report_printed, InsertNewTransaction);
   entry_defaults.date = f.date;
   entry_defaults.description = f.description;
 }

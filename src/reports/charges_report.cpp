@@ -57,7 +57,7 @@ bool PrintCharges() {
 
 void PrintChargesReport() {
   StartPrintScreen();
-  RunReportJob(PrintCharges, &status_flags.charges_report_printed, "charges-report");
+  RunReportJob(PrintCharges, &StatusFlags::charges_report_printed, "charges-report");
 }
 
 }  // namespace mxv

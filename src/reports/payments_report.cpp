@@ -44,7 +44,7 @@ bool PrintPayments() {
 
 void PrintPaymentsReport() {
   StartPrintScreen();
-  RunReportJob(PrintPayments, &status_flags.payments_report_printed, "payments-report");
+  RunReportJob(PrintPayments, &StatusFlags::payments_report_printed, "payments-report");
 }
 
 }  // namespace mxv

@@ -145,7 +145,7 @@ bool PrintPeriodAndSalesTaxPages() {
 void PrintPeriodReport() {
   if (AskPrintDate() == "!") return;
   StartPrintScreen();
-  RunReportJob(PrintPeriodAndSalesTaxPages, &status_flags.period_report_printed,
+  RunReportJob(PrintPeriodAndSalesTaxPages, &StatusFlags::period_report_printed,
                "period-report");
 }
 

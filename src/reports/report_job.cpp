@@ -7,13 +7,13 @@
 
 namespace mxv {
 
-void RunReportJob(bool (*pages)(), std::string* printed_flag, std::string_view job_name) {
+void RunReportJob(bool (*pages)(), std::string StatusFlags::*printed_flag,
+                  std::string_view job_name) {
   const PrintedCount count;
+  // Before the first record is read: what is entered from then on may be missing from the pages.
+  const std::int64_t changes = printed_flag ? ReportChangesSoFar(printed_flag) : 0;
   if (!RunPrintJob(pages, job_name)) return;
-  if (printed_flag) {
-    *printed_flag = "Y";
-    WriteStatusFile();
-  }
+  if (printed_flag) MarkReportPrinted(printed_flag, changes);
   ClearReportScreen();
   count.NoteReport();
 }

@@ -100,10 +100,9 @@ std::optional<ClosedPeriod> ClosePeriod() {
   closed.accounts_aged = AgeAccounts();
   batch.Commit();
   if (backed_up) PruneBackups(".", kCloseBackupKind, KeptCloseBackups());
-  // Only now is the period over: its report and statements are still to print for the next.
-  status_flags.period_report_printed = "N";
-  status_flags.statements_printed = "N";
-  WriteStatusFile();
+  // Only now is the period over: its report and statements are still to print for the next (on
+  // shared books also when another program was printing them for the period just closed).
+  ClearStatusFlags({&StatusFlags::period_report_printed, &StatusFlags::statements_printed});
   return closed;
 }
 

@@ -148,7 +148,7 @@ void PrintStatements() {
                      "               Press  ENTER  when ready.",
                      "               PRINTING STATEMENTS...   ") == ReadyReply::kCancelled)
     return;
-  RunReportJob(PrintStatementPages, &status_flags.statements_printed, "statements");
+  RunReportJob(PrintStatementPages, &StatusFlags::statements_printed, "statements");
 }
 
 }  // namespace mxv

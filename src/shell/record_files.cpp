@@ -13,6 +13,8 @@
 #include "records/record_manager.h"
 #include "records/transaction_file.h"
 #include "shell/error_handler.h"
+#include "store/postgres_engine.h"
+#include "store/record_database.h"
 #include "ui/input_field.h"
 #include "ui/text_attr.h"
 #include "ui/window_stack.h"
@@ -92,6 +94,7 @@ void OpenRecordFiles() {
     file.is_open = true;
   }
   CreateMissingRecordViews();
+  if (RecordDatabaseInUse()) postgres_engine::CreateMissingSettingTables();
 }
 
 void CloseRecordFiles() {

@@ -94,33 +94,77 @@ void ReadStatusFile() {
   status_flags_seen = status_flags;
 }
 
+namespace {
+
+// On shared books: the status line as the database holds it, with the flags (and the rate) this
+// program changed since it last read them put over it; status_flags then takes the result. A
+// report printed here must not put back a flag that another program's entry has just cleared.
+std::string MergedStatusText(const std::optional<std::string>& current) {
+  StatusFlags merged = ParseStatusText(current).value_or(status_flags);
+  for (std::string StatusFlags::*flag :
+       {&StatusFlags::charges_report_printed, &StatusFlags::payments_report_printed,
+        &StatusFlags::statements_printed, &StatusFlags::period_report_printed}) {
+    if (status_flags.*flag != status_flags_seen.*flag) merged.*flag = status_flags.*flag;
+  }
+  if (status_flags.interest_rate != status_flags_seen.interest_rate)
+    merged.interest_rate = status_flags.interest_rate;
+  status_flags = merged;
+  status_flags_seen = merged;
+  return StatusText(merged);
+}
+
+// The name of the database's count of the entries that marked the flag's report not printed.
+std::string ChangeCountOf(std::string StatusFlags::*flag) {
+  if (flag == &StatusFlags::charges_report_printed) return kStatusFileName + " charges";
+  if (flag == &StatusFlags::payments_report_printed) return kStatusFileName + " payments";
+  if (flag == &StatusFlags::statements_printed) return kStatusFileName + " statements";
+  return kStatusFileName + " period";
+}
+
+}  // namespace
+
 void WriteStatusFile() {
   if (!RecordDatabaseInUse()) {
     ReplaceSettingsFile(kStatusFileName, StatusText(status_flags));
     status_flags_seen = status_flags;
     return;
   }
-  // On shared books only the flags this program changed go over the line as it stands: a report
-  // printed here must not put back a flag that another program's entry has just cleared.
-  postgres_engine::ChangeSetting(kStatusFileName, [](const std::optional<std::string>& current) {
-    StatusFlags merged = ParseStatusText(current).value_or(status_flags);
-    for (std::string StatusFlags::*flag :
-         {&StatusFlags::charges_report_printed, &StatusFlags::payments_report_printed,
-          &StatusFlags::statements_printed, &StatusFlags::period_report_printed}) {
-      if (status_flags.*flag != status_flags_seen.*flag) merged.*flag = status_flags.*flag;
-    }
-    if (status_flags.interest_rate != status_flags_seen.interest_rate)
-      merged.interest_rate = status_flags.interest_rate;
-    status_flags = merged;
-    status_flags_seen = merged;
-    return StatusText(merged);
+  postgres_engine::ChangeSetting(kStatusFileName, MergedStatusText);
+}
+
+void ClearStatusFlags(std::initializer_list<std::string StatusFlags::*> flags) {
+  for (std::string StatusFlags::*flag : flags) status_flags.*flag = "N";
+  if (!RecordDatabaseInUse()) {
+    WriteStatusFile();
+    return;
+  }
+  // So that the merge counts them as changed here.
+  for (std::string StatusFlags::*flag : flags) (status_flags_seen.*flag).clear();
+  // Counted with the flags, so that a report printing meanwhile does not set one to "Y".
+  postgres_engine::ChangeSetting(kStatusFileName, [flags](const std::optional<std::string>& current) {
+    for (std::string StatusFlags::*flag : flags)
+      postgres_engine::RaiseChangeCount(ChangeCountOf(flag));
+    return MergedStatusText(current);
   });
 }
 
-void ClearSharedStatusFlag(std::string StatusFlags::*flag) {
-  status_flags.*flag = "N";
-  (status_flags_seen.*flag).clear();  // so that the write below counts it as changed here
-  WriteStatusFile();
+std::int64_t ReportChangesSoFar(std::string StatusFlags::*flag) {
+  if (!RecordDatabaseInUse()) return 0;
+  return postgres_engine::ReadChangeCount(ChangeCountOf(flag));
+}
+
+void MarkReportPrinted(std::string StatusFlags::*flag, std::int64_t changes_at_start) {
+  if (!RecordDatabaseInUse()) {
+    status_flags.*flag = "Y";
+    WriteStatusFile();
+    return;
+  }
+  // An entry since the report began may not be on it: the flag then stays as that entry left it.
+  postgres_engine::ChangeSetting(kStatusFileName, [&](const std::optional<std::string>& current) {
+    if (postgres_engine::ReadChangeCount(ChangeCountOf(flag)) == changes_at_start)
+      status_flags.*flag = "Y";
+    return MergedStatusText(current);
+  });
 }
 
 bool ReadCompanyFile() {

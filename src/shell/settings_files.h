@@ -1,6 +1,8 @@
 #pragma once
 // The two one-line settings files: MXVARSTA.DAT (status flags) and MXVARCNM.DAT (company lines).
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -35,9 +37,17 @@ void ReadStatusFile();
 void WriteStatusFile();
 // A company file's contents read as ReadCompanyFile reads them; nullopt when missing or short.
 std::optional<CompanyLines> ParseCompanyText(const std::optional<std::string>& contents);
-// On a database server: the flag becomes "N" there and here, whatever this program saw before;
-// the other flags are taken as the database holds them.
-void ClearSharedStatusFlag(std::string StatusFlags::*flag);
+// The flags become "N" and the status file is rewritten. On a database server they become "N"
+// there whatever this program saw before, and the count of each one's report changes goes up in
+// the same step; the other flags are taken as the database holds them.
+void ClearStatusFlags(std::initializer_list<std::string StatusFlags::*> flags);
+// As a report of flag begins: on a database server, the count of its report's changes so far
+// (raised by ClearStatusFlags); 0 elsewhere.
+std::int64_t ReportChangesSoFar(std::string StatusFlags::*flag);
+// A report of flag printed whole: the flag becomes "Y" and the status file is rewritten; on a
+// database server only when no other change of its report came after changes_at_start (from
+// ReportChangesSoFar as it began), and in the one step that looks.
+void MarkReportPrinted(std::string StatusFlags::*flag, std::int64_t changes_at_start);
 // Fills company_lines from MXVARCNM.DAT; returns false (lines unchanged) when it is missing or
 // short.
 bool ReadCompanyFile();

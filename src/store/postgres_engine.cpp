@@ -652,6 +652,26 @@ void ChangeSetting(const std::string& name,
   if (own_transaction) ExecOrFail("COMMIT", what);
 }
 
+std::int64_t ReadChangeCount(const std::string& name) {
+  Connect();
+  Params key;
+  key.Bytes(name);
+  Result result = ExecParams("SELECT changes FROM mxv_change_count WHERE name = $1::text", key);
+  if (!Succeeded(result.get())) Fail("reading the changes of " + name, result.get());
+  return PQntuples(result.get()) == 1 ? IntAt(result.get(), 0, 0) : 0;
+}
+
+void RaiseChangeCount(const std::string& name) {
+  Connect();
+  Params key;
+  key.Bytes(name);
+  Result result = ExecParams(
+      "INSERT INTO mxv_change_count (name, changes) VALUES ($1::text, 1)"
+      " ON CONFLICT (name) DO UPDATE SET changes = mxv_change_count.changes + 1",
+      key);
+  if (!Succeeded(result.get())) Fail("counting a change of " + name, result.get());
+}
+
 namespace {
 
 // Within a transaction that has made the catalogue: makes the empty table of the record file
@@ -692,27 +712,43 @@ bool CreateRecordFile(const std::string& path, const RecordFileKind& kind) {
   return true;
 }
 
-void CreateRecordView(const std::string& file_name, const std::vector<ViewColumn>& columns) {
+namespace {
+
+// Runs make when the database lacks the table or view named, one program at a time (under the
+// lock the views have always been made under): every program that opens the books asks, and two
+// that find it missing must not both make it.
+void MakeWhenMissing(const std::string& relation, const std::string& what,
+                     const std::function<void()>& make) {
   Connect();
-  const std::string what = "creating the view of " + file_name;
-  const std::string identifier = TableIdentifier(file_name);
-  const std::string view_name = identifier + "_view";
-  Params view;
-  view.Bytes(view_name);
+  Params name;
+  name.Bytes(relation);
   const auto missing = [&] {
-    Result found = ExecParams("SELECT 1 WHERE to_regclass($1::text) IS NULL", view);
+    Result found = ExecParams("SELECT 1 WHERE to_regclass($1::text) IS NULL", name);
     if (!Succeeded(found.get())) Fail(what, found.get());
     return PQntuples(found.get()) == 1;
   };
-  // Looked at first without the lock: every program that opens the books asks.
+  // Looked at first without the lock, which most programs then never wait for.
   if (!missing()) return;
   ExecOrFail("BEGIN", what);
   ExecOrFail("SELECT pg_advisory_xact_lock(hashtext('mxv views ' || current_schema()))", what);
-  if (missing()) {
+  if (missing()) make();
+  ExecOrFail("COMMIT", what);
+}
+
+}  // namespace
+
+void CreateRecordView(const std::string& file_name, const std::vector<ViewColumn>& columns) {
+  const std::string what = "creating the view of " + file_name;
+  const std::string identifier = TableIdentifier(file_name);
+  MakeWhenMissing(identifier + "_view", what, [&] {
     ExecOrFail(ViewFunctionsSchema(), what);
     ExecOrFail(ViewSchema(identifier, columns), what);
-  }
-  ExecOrFail("COMMIT", what);
+  });
+}
+
+void CreateMissingSettingTables() {
+  const std::string what = "creating the settings tables";
+  MakeWhenMissing("mxv_change_count", what, [&] { ExecOrFail(SettingsSchema(), what); });
 }
 
 std::vector<std::string> CopyIntoDatabase(const std::vector<RecordFileCopy>& files,

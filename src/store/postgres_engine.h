@@ -3,6 +3,7 @@
 // of one database (or of the schema the connection string's search_path names), shared by every
 // program pointed at it. The same operations as the SQLite engine, with the same contracts (see
 // record_engine.h); record_engine.cpp hands them here when a database is chosen.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,9 +26,17 @@ std::optional<std::string> ReadSetting(const std::string& name);
 // Replaces the setting at once, for every program.
 void WriteSetting(const std::string& name, std::string_view contents);
 // Changes the setting: change gets its contents as they stand (nullopt when there are none) and
-// gives the new ones; no other program's change comes between the read and the write.
+// gives the new ones; no other program's change of the setting comes between the read and the
+// write. The change counts change reads or raises are part of the same transaction.
 void ChangeSetting(const std::string& name,
                    const std::function<std::string(const std::optional<std::string>&)>& change);
+// How many times the count under name has been raised (0 when never). Failures raise IoFailure.
+std::int64_t ReadChangeCount(const std::string& name);
+// Raises the count under name by one, at once or with the change or batch that runs.
+void RaiseChangeCount(const std::string& name);
+// Makes the settings tables that books made before them lack (the change counts); one program
+// at a time. Failures raise IoFailure.
+void CreateMissingSettingTables();
 
 // One record file to copy into the database: its name, kind and records in file order.
 struct RecordFileCopy {

@@ -114,7 +114,9 @@ std::string CatalogueSchema() {
 }
 
 std::string SettingsSchema() {
-  return "CREATE TABLE IF NOT EXISTS mxv_setting (name text PRIMARY KEY, contents bytea NOT NULL)";
+  return "CREATE TABLE IF NOT EXISTS mxv_setting (name text PRIMARY KEY, contents bytea NOT NULL);"
+         " CREATE TABLE IF NOT EXISTS mxv_change_count"
+         " (name text PRIMARY KEY, changes bigint NOT NULL)";
 }
 
 std::string TableSchema(const std::string& identifier) {

@@ -17,7 +17,9 @@ std::string TableIdentifier(const std::string& file_name);
 
 // The statements that make the catalogue and the entry sequence when they are missing.
 std::string CatalogueSchema();
-// The statement that makes the table of settings (the settings files' texts) when missing.
+// The statements that make the table of settings (the settings files' texts) and the table of
+// change counts (how often each named thing was changed, to tell a change since a moment) when
+// missing.
 std::string SettingsSchema();
 // The statement that makes the empty table of a record file.
 std::string TableSchema(const std::string& identifier);

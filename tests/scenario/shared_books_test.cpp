@@ -4,13 +4,15 @@
 // flag set by one program leaves the flags another program changed meanwhile, and a charge
 // entered after another program printed the report marks it not printed again, also for a
 // posting chosen at a menu drawn before; books made before
-// the views were get them from the first program that opens them.
+// the views or the change counts were get them from the first program that opens them; a report
+// printed while another program enters a record of its kind does not count as printed.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +34,23 @@ namespace mxv::test {
 namespace {
 
 const std::string kBusy = "ANOTHER USER IS POSTING OR CLOSING - TRY LATER";
+
+// The entry and change screens need the screen files.
+void CopyScreenFiles(const DataFolder& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(MXV_BUILD_DIR) + "/screens"))
+    if (entry.path().extension() == ".SCR")
+      std::filesystem::copy_file(entry.path(), folder.File(entry.path().filename().string()));
+}
+
+// Waits (a minute at most) until the condition holds; whether it did.
+bool AwaitCondition(const std::function<bool()>& condition) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > give_up) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
 
 class SharedBooks : public ::testing::Test {
  protected:
@@ -166,6 +185,16 @@ TEST_F(SharedBooks, BooksWithoutViewsGetThemWhenAProgramOpensThem) {
   EXPECT_TRUE(RunAsAnotherProgram(engine.connection(), "SELECT close_date FROM mxvarhst_view"));
 }
 
+TEST_F(SharedBooks, BooksWithoutChangeCountsGetThemWhenAProgramOpensThem) {
+  FillFolder(folder, {AgedAccount("A100", 0, 0, 100)}, {}, StatusLine("Y", "Y"));
+  ASSERT_TRUE(RunAsAnotherProgram(engine.connection(), "DROP TABLE mxv_change_count"));
+  // Interest charges count their change within their batch, where nothing is made.
+  RunResult run = RunProgram(folder, "{Enter}13Y{Enter}{Enter}{Enter} 6{Esc}");
+  EXPECT_EQ(run.exit_status, 0) << run.error_output;
+  EXPECT_EQ(ReadTotals(folder).pending_charges, 1);
+  EXPECT_EQ(ReadSettings(folder, kStatusFileName), StatusLine("N", "Y"));
+}
+
 TEST_F(SharedBooks, PaymentsEnteredWhilePostingRunsArePostedOnceOrStillPending) {
   constexpr int kAccounts = 200, kWaiting = 6000, kClerks = 3, kEachEnters = 15;
   std::vector<AccountValues> accounts;
@@ -175,19 +204,14 @@ TEST_F(SharedBooks, PaymentsEnteredWhilePostingRunsArePostedOnceOrStillPending) 
   for (int i = 0; i < kWaiting; ++i)
     pending.push_back(PendingRecord("A" + std::to_string(10000 + i % kAccounts), "P", 1));
   FillFolder(folder, accounts, pending, StatusLine("Y", "Y"));
-  // The entry screens need the screen files.
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(MXV_BUILD_DIR) + "/screens"))
-    if (entry.path().extension() == ".SCR")
-      std::filesystem::copy_file(entry.path(), folder.File(entry.path().filename().string()));
+  CopyScreenFiles(folder);
 
   // One program posts the payments (payments menu, Process Payments, its totals box, main menu, exit) while
   // the others enter payments of 2 for the same accounts (payments menu, Entries).
   std::vector<pid_t> programs = {StartProgram(folder, "{Enter}24 56")};
   // The clerks start once the posting holds the books, so that it finds the report flag as
   // printed (an entered payment sets it back to "N").
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (!BatchHeldOn(engine.connection()) && std::chrono::steady_clock::now() < give_up)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  AwaitCondition([&] { return BatchHeldOn(engine.connection()); });
   for (int clerk = 0; clerk < kClerks; ++clerk) {
     std::string keys = "{Enter}21";
     for (int i = 0; i < kEachEnters; ++i)
@@ -205,6 +229,87 @@ TEST_F(SharedBooks, PaymentsEnteredWhilePostingRunsArePostedOnceOrStillPending) 
   EXPECT_EQ(after.period_payments + after.pending_payment_total, kWaiting + 2.0 * entered);
   EXPECT_EQ(after.aged + after.period_payments, kAccounts * 1500.0) << "each posted payment once";
   EXPECT_GE(after.periods, kWaiting) << "everything pending before the run was posted";
+}
+
+// A pipe printer as a slow print queue is: it takes the whole job into job.txt, says so (taken),
+// then holds the job open, the program waiting for it, until go appears; all in the data folder.
+RunOptions PrintingTo(const DataFolder& folder, const std::string& keys) {
+  folder.Write("held_printer.sh",
+               "cat > job.txt && : > taken && while [ ! -e go ]; do sleep 0.01; done\n");
+  RunOptions options;
+  options.keys = keys;
+  options.env = {{"MXV_PRINTER", "pipe:/bin/sh " + folder.File("held_printer.sh")}};
+  return options;
+}
+
+// One program prints a report with the keys; once it has read its records and is waiting on
+// the printer, another program runs with meanwhile_keys; then the printer lets the job go.
+struct PrintedMeanwhile {
+  RunResult printing, meanwhile;
+  std::string job;  // what the printer was given
+};
+PrintedMeanwhile PrintWhileAnotherRuns(const DataFolder& folder, const std::string& print_keys,
+                                       const std::string& meanwhile_keys) {
+  PrintedMeanwhile runs;
+  const RunOptions printing = PrintingTo(folder, print_keys);
+  std::thread printer([&] { runs.printing = RunProgram(folder, printing); });
+  if (AwaitCondition([&] { return folder.Exists("taken"); }))
+    runs.meanwhile = RunProgram(folder, meanwhile_keys);
+  folder.Write("go", "");
+  printer.join();
+  runs.job = folder.Read("job.txt").value_or("");
+  return runs;
+}
+
+TEST_F(SharedBooks, AnEntryWhileAnotherProgramPrintsTheReportLeavesTheReportNotPrinted) {
+  struct Case {
+    const char* report;
+    std::string print_keys;  // title, the menu's Print Report, back and out
+    std::string entry_keys;  // title, the menu's Entries, one entry of 25.00 for A100, out
+    bool charges;
+  };
+  const Case cases[] = {
+      {"charges", "{Enter}1466", "{Enter}11A100{Enter}25{F10}{Esc}66", true},
+      {"payments", "{Enter}2356", "{Enter}21A100{Enter}{Enter}{Enter}{Enter}25{F10}{Esc}56", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.report);
+    EngineChoice books_engine{Engine::kPostgres};
+    DataFolder books{DataFolder::Start::kEmpty};
+    FillFolder(books, {AgedAccount("A100", 0, 0, 0)},
+               {PendingRecord("A100", "C", 40), PendingRecord("A100", "P", 30)},
+               StatusLine("N", "N"));
+    CopyScreenFiles(books);
+    const PrintedMeanwhile runs = PrintWhileAnotherRuns(books, c.print_keys, c.entry_keys);
+    EXPECT_EQ(runs.printing.exit_status, 0) << runs.printing.error_output;
+    EXPECT_EQ(runs.meanwhile.exit_status, 0) << runs.meanwhile.error_output;
+    const FolderTotals totals = ReadTotals(books);
+    ASSERT_EQ(c.charges ? totals.pending_charges : totals.pending_payments, 2) << "entered";
+    EXPECT_EQ(runs.job.find("25.00"), std::string::npos)
+        << "the entry is not on the report\n" << runs.job;
+    EXPECT_EQ(ReadSettings(books, kStatusFileName), StatusLine("N", "N"))
+        << "the report counted as printed without the entry on it";
+
+    // Printed again with nothing entered meanwhile, the report counts as printed.
+    RunResult again = RunProgram(books, PrintingTo(books, c.print_keys));
+    EXPECT_EQ(again.exit_status, 0) << again.error_output;
+    EXPECT_EQ(ReadSettings(books, kStatusFileName),
+              c.charges ? StatusLine("Y", "N") : StatusLine("N", "Y"));
+  }
+}
+
+TEST_F(SharedBooks, APeriodReportPrintingWhileAnotherProgramClosesThePeriodCountsForNoPeriod) {
+  FillFolder(folder, {AgedAccount("A100", 0, 0, 10)}, {}, StatusLine("Y", "Y"),
+             {PendingRecord("A100", "C", 40)});
+  // The period menu's Period Report (its date as it comes) against its Reset Period, which asks
+  // about the report and the statements, then whether to clear the period.
+  const PrintedMeanwhile runs = PrintWhileAnotherRuns(folder, "{Enter}43{Enter}8{Esc}",
+                                                      "{Enter}45Y{Enter}Y{Enter}Y{Enter} 8{Esc}");
+  EXPECT_EQ(runs.printing.exit_status, 0) << runs.printing.error_output;
+  EXPECT_EQ(runs.meanwhile.exit_status, 0) << runs.meanwhile.error_output;
+  EXPECT_EQ(ReadTotals(folder).history, 1) << "closed";
+  EXPECT_EQ(ReadSettings(folder, kStatusFileName), StatusLine("Y", "Y"))
+      << "the next period's report counted as printed";
 }
 
 }  // namespace
