@@ -101,23 +101,28 @@ bool ConfirmAccountDeletion() {
   return AskYesNoAbout("ACCOUNT HAS " + loses + "!", "DELETE ANYWAY?  Y/N  ") == "Y";
 }
 
-// The account just read is changed, deleted or left alone on the account-change form.
+// The account just read is changed, deleted or left alone on the account-change form. A save or
+// deletion that another program's batch holds off is refused, nothing written, and the form
+// comes back as it was left, to be tried again or left.
 void ChangeAccount() {
   SoundShortTone();
   NormaliseFlag(&AccountValues::label_flag);
   NormaliseFlag(&AccountValues::interest_flag);
-  const Key key = RunForm(kAccountChangeForm);
-  if (key == keys::kEsc || key == keys::kF8) return;
-  if (key == keys::kF4) {
-    if (ConfirmAccountDeletion()) AccountCall(kOpDelete);
-    if (record_status == kStatusRecordChanged) ShowNotice(kRecordChangedNotice);
-    return;
+  for (Key key = RunForm(kAccountChangeForm);; key = ResumeForm(kAccountChangeForm)) {
+    if (key == keys::kEsc || key == keys::kF8) return;
+    if (key == keys::kF4) {
+      if (!ConfirmAccountDeletion()) return;
+      AccountCall(kOpDelete);
+    } else {
+      // The fields the form does not edit (the number, the period amounts) go back as read.
+      UnpackAccount();
+      TakeFormValues(account_file.unpacked);
+      PackAccount();
+      AccountCall(kOpUpdate);
+    }
+    if (record_status != kStatusRecordLocked) break;
+    ShowNotice(kBooksBusyNotice);
   }
-  // The fields the form does not edit (the number, the period amounts) go back as read.
-  UnpackAccount();
-  TakeFormValues(account_file.unpacked);
-  PackAccount();
-  AccountCall(kOpUpdate);
   if (record_status == kStatusRecordChanged) ShowNotice(kRecordChangedNotice);
 }
 

@@ -72,12 +72,13 @@ void UpdateTransaction(const ChangeScreen& change) {
   WriteMarkingReportNotPrinted(change.report_printed, [] { TransactionCall(kOpUpdate); });
 }
 
-// Runs the form on the transaction just read; when it belongs to another account than the one
-// asked for, the account box says so. A save of a zero total is asked about first.
-FormEnd RunOnRecord(const ChangeScreen& change, const std::string& asked) {
+// Runs the form (with run: RunForm, or ResumeForm for the values as they stand) on the
+// transaction just read; when it belongs to another account than the one asked for, the account
+// box says so. A save of a zero total is asked about first.
+FormEnd RunOnRecord(const ChangeScreen& change, const std::string& asked, Key (*run)(int)) {
   if (RecordAccount() != asked)
     SetFormNote(change.account_row, 43, "ASKED FOR " + TrimRight(asked), TextAttr(14, 0));
-  FormEnd end = ClassifyKey(RunForm(change.form));
+  FormEnd end = ClassifyKey(run(change.form));
   while (end == FormEnd::kSave && !ConfirmZeroTotal()) end = ClassifyKey(ResumeForm(change.form));
   return end;
 }
@@ -85,27 +86,34 @@ FormEnd RunOnRecord(const ChangeScreen& change, const std::string& asked) {
 }  // namespace
 
 ChangeOutcome ChangeFromCurrent(const ChangeScreen& change, const std::string& asked) {
-  FormEnd end = RunOnRecord(change, asked);
-  while (end == FormEnd::kNext) {
-    ReadNextTransaction();
-    if (!SkipPassedOver(change.passed_over)) {
-      ShowAccountNotFound();
-      return ChangeOutcome::kLeft;
+  FormEnd end = RunOnRecord(change, asked, RunForm);
+  for (;;) {
+    while (end == FormEnd::kNext) {
+      ReadNextTransaction();
+      if (!SkipPassedOver(change.passed_over)) {
+        ShowAccountNotFound();
+        return ChangeOutcome::kLeft;
+      }
+      end = RunOnRecord(change, asked, RunForm);
     }
-    end = RunOnRecord(change, asked);
+    if (end == FormEnd::kDelete && AskDeleteRecord())
+      TransactionCall(kOpDelete);
+    else if (end == FormEnd::kSave)
+      UpdateTransaction(change);
+    else
+      return ChangeOutcome::kLeft;
+    // Held off by another program's batch, nothing written: the form as it was left, to be
+    // tried again or left.
+    if (record_status != kStatusRecordLocked) break;
+    ShowNotice(kBooksBusyNotice);
+    end = RunOnRecord(change, asked, ResumeForm);
   }
-  if (end == FormEnd::kDelete && AskDeleteRecord()) {
-    TransactionCall(kOpDelete);
-    if (record_status != kStatusRecordChanged) return ChangeOutcome::kDeleted;
+  // Nothing was written: the user reads the record again as the other program left it.
+  if (record_status == kStatusRecordChanged) {
     ShowNotice(kRecordChangedNotice);
     return ChangeOutcome::kLeft;
   }
-  if (end != FormEnd::kSave) return ChangeOutcome::kLeft;
-  UpdateTransaction(change);
-  // Nothing was saved: the user reads the record again as the other program left it.
-  if (record_status != kStatusRecordChanged) return ChangeOutcome::kSaved;
-  ShowNotice(kRecordChangedNotice);
-  return ChangeOutcome::kLeft;
+  return end == FormEnd::kDelete ? ChangeOutcome::kDeleted : ChangeOutcome::kSaved;
 }
 
 void RunChangeScreen(const ChangeScreen& change) {

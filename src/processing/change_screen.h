@@ -36,7 +36,8 @@ enum class ChangeOutcome { kLeft, kDeleted, kSaved };
 // From the transaction just read, one of the screen's type: the form on it and on those F6 walks
 // on to (the account box naming asked, the account number asked for, once the walk has left
 // it), the not-found box when the walk finds none, then the deletion or the save (the report
-// marked not printed first) that the form's ending key asks for.
+// marked not printed) that the form's ending key asks for. One that another program's batch
+// holds off is told so, nothing written, and the form comes back as it was left.
 ChangeOutcome ChangeFromCurrent(const ChangeScreen& change, const std::string& asked);
 
 }  // namespace mxv

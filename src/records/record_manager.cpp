@@ -94,6 +94,8 @@ int StatusOfWrite(RecordOutcome outcome) {
       return kStatusNoCurrentRecord;
     case RecordOutcome::kChanged:
       return kStatusRecordChanged;
+    case RecordOutcome::kLocked:
+      return kStatusRecordLocked;
     case RecordOutcome::kNotOpen:
       break;
   }

@@ -41,6 +41,7 @@ inline constexpr int kStatusNotRecordFile = 30;
 inline constexpr int kStatusBatchRunning = 37;
 inline constexpr int kStatusNoBatch = 39;
 inline constexpr int kStatusRecordChanged = 80;  // changed by another program since it was read
+inline constexpr int kStatusRecordLocked = 84;   // held by another program's batch; not written
 inline constexpr int kStatusFileLocked = 85;      // also: another program runs a batch
 // Ours: the folder holds the record store and record files of the older layout beside it.
 inline constexpr int kStatusTwoLayouts = 86;

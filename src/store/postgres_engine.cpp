@@ -39,6 +39,9 @@ constexpr std::int64_t kFewestSequencesReserved = 512;
 constexpr std::int64_t kMostSequencesReserved = 16384;
 // Records a copy into the database sends to one statement.
 constexpr std::size_t kCopiedPerStatement = 1000;
+// How long a write outside a batch waits for a record another program's batch holds (a posting
+// or a close may hold it for minutes) before it is refused, nothing written.
+constexpr const char* kLockWait = "SET lock_timeout = '2s'";
 
 // Record places in file order: key byte by byte, then sequence.
 bool Before(const RecordPlace& a, const RecordPlace& b) {
@@ -443,6 +446,7 @@ void Connect() {
   }
   // The server's notices would land on the program's screen.
   PQsetNoticeProcessor(engine.conn, IgnoreNotice, nullptr);
+  ExecOrFail(kLockWait, "connecting to the database");
 }
 
 void Disconnect() {
@@ -570,10 +574,15 @@ std::int64_t ReservedSequence() {
   return sequence;
 }
 
-bool IsUniqueViolation(const PGresult* result) {
+bool HasState(const PGresult* result, const char* sqlstate) {
   const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-  return state != nullptr && std::strcmp(state, "23505") == 0;
+  return state != nullptr && std::strcmp(state, sqlstate) == 0;
 }
+
+bool IsUniqueViolation(const PGresult* result) { return HasState(result, "23505"); }
+
+// A write outside a batch that gave up waiting for a record another program's batch holds.
+bool IsLockWaitOver(const PGresult* result) { return HasState(result, "55P03"); }
 
 void RefuseWriteAfterFailedBatch(const Table& table) {
   if (engine.batch == Batch::kFailed)
@@ -600,8 +609,7 @@ std::optional<std::string> ReadSetting(const std::string& name) {
       params);
   // The settings table comes with the first settings written: none yet is no setting.
   if (!Succeeded(result.get())) {
-    const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
-    if (state != nullptr && std::strcmp(state, "42P01") == 0) return std::nullopt;
+    if (HasState(result.get(), "42P01")) return std::nullopt;
     Fail("reading " + name, result.get());
   }
   if (PQntuples(result.get()) != 1) return std::nullopt;
@@ -990,6 +998,7 @@ RecordOutcome UpdateRecord(RecordFileHandle handle, RecordPlace& place, std::str
     Result result = ExecOnTable(table, "update", params);
     if (!Succeeded(result.get())) {
       if (!batch && IsUniqueViolation(result.get())) return RecordOutcome::kDuplicateKey;
+      if (!batch && IsLockWaitOver(result.get())) return RecordOutcome::kLocked;
       Fail("updating " + table.file_name, result.get());
     }
     if (PQntuples(result.get()) != 1) return Refused(table, version.has_value());
@@ -1018,6 +1027,7 @@ RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place) {
     Params params;
     params.Key(place.key).Int(place.sequence).OptionalInt(version);
     Result result = ExecOnTable(table, "delete", params);
+    if (!Succeeded(result.get()) && IsLockWaitOver(result.get())) return RecordOutcome::kLocked;
     if (!Succeeded(result.get())) Fail("deleting from " + table.file_name, result.get());
     if (std::strcmp(PQcmdTuples(result.get()), "1") != 0) return Refused(table, version.has_value());
   }
@@ -1029,7 +1039,8 @@ RecordOutcome DeleteRecord(RecordFileHandle handle, const RecordPlace& place) {
 BatchStart BeginRecordBatch() {
   if (engine.conn == nullptr || engine.opens.empty() || engine.batch != Batch::kNone)
     return BatchStart::kAlreadyRunning;
-  ExecOrFail("BEGIN", "starting a batch");
+  // A batch waits as long as it must: what holds its records is a moment's write.
+  ExecOrFail("BEGIN; SET LOCAL lock_timeout = 0", "starting a batch");
   // One batch at a time across every program on these books; the server lets go of the lock
   // when the batch ends or its connection goes.
   Result locked = Exec("SELECT pg_try_advisory_xact_lock(hashtext('mxv batch ' || current_schema()))");

@@ -43,6 +43,7 @@ enum class RecordOutcome {
   kDuplicateKey,  // a second record with the key of a file that allows only one
   kNotOpen,       // the handle is not an open file
   kChanged,       // another program changed or removed the record since this open read it
+  kLocked,        // another program's batch holds the record: nothing was written
 };
 
 // Creates an empty record file at path (and the folder's store when it has none). False, touching

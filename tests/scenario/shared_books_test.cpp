@@ -5,7 +5,9 @@
 // entered after another program printed the report marks it not printed again, also for a
 // posting chosen at a menu drawn before; books made before
 // the views or the change counts were get them from the first program that opens them; a report
-// printed while another program enters a record of its kind does not count as printed.
+// printed while another program enters a record of its kind (or closes the period) does not count
+// as printed; a change screen's write held off by another program's batch is refused, the form
+// coming back as left.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -310,6 +312,62 @@ TEST_F(SharedBooks, APeriodReportPrintingWhileAnotherProgramClosesThePeriodCount
   EXPECT_EQ(ReadTotals(folder).history, 1) << "closed";
   EXPECT_EQ(ReadSettings(folder, kStatusFileName), StatusLine("Y", "Y"))
       << "the next period's report counted as printed";
+}
+
+TEST_F(SharedBooks, AChangeScreenWriteHeldOffByAPostingIsRefusedAndTheFormComesBackAsLeft) {
+  struct Case {
+    const char* screen;
+    // Title, the change screen, A100, the write, the notice's key, the write again, out.
+    std::string keys;
+    bool (*written)(const DataFolder& books);  // whether the books hold the write as typed
+  };
+  const Case cases[] = {
+      {"account change", "{Enter}31A100{Enter}Changed{F10} {F10}{Esc}4{Esc}",
+       [](const DataFolder& books) {
+         return DumpRecordFile(books, "MXVARACT.DAT").find(",Changed,") != std::string::npos;
+       }},
+      {"charge delete", "{Enter}12A100{Enter}{F4}Y{Enter} {F4}Y{Enter}{Esc}66",
+       [](const DataFolder& books) { return ReadTotals(books).pending_charges == 0; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    EngineChoice books_engine{Engine::kPostgres};
+    DataFolder books{DataFolder::Start::kEmpty};
+    FillFolder(books, {AgedAccount("A100", 0, 0, 10)}, {PendingRecord("A100", "C", 40)},
+               StatusLine("Y", "Y"));
+    CopyScreenFiles(books);
+    RunResult run;
+    {
+      // This process holds the account and the pending charge in a batch, as a posting running
+      // in another program does.
+      CurrentDirectory in_folder(books.path());
+      OpenRecordFiles();
+      RecordBatch posting;
+      ASSERT_TRUE(posting.Started());
+      SetAccountKey("A100");
+      AccountCall(kOpGetEqual);
+      TransactionCall(kOpGetFirst);
+      std::thread clerk([&] { run = RunProgram(books, c.keys); });
+      // The first write waits for the batch and gives up; the batch ends while the second waits.
+      std::string first;
+      const bool waited = AwaitCondition([&] {
+        first = WaitingWriteOn(books_engine.connection());
+        return !first.empty();
+      });
+      const bool tried_again = waited && AwaitCondition([&] {
+        const std::string waiting = WaitingWriteOn(books_engine.connection());
+        return !waiting.empty() && waiting != first;
+      });
+      posting.Commit();
+      clerk.join();
+      CloseRecordFiles();
+      ASSERT_TRUE(waited) << run.FinalScreen();
+      EXPECT_TRUE(tried_again) << run.FinalScreen();
+    }
+    EXPECT_EQ(run.exit_status, 0) << run.error_output << run.FinalScreen();
+    EXPECT_TRUE(AnyScreenContains(run, kBusy));
+    EXPECT_TRUE(c.written(books)) << "tried again once the batch was over, as typed";
+  }
 }
 
 }  // namespace

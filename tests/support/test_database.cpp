@@ -55,6 +55,23 @@ bool BatchHeldOn(const std::string& connection) {
   return held;
 }
 
+std::string WaitingWriteOn(const std::string& connection) {
+  PGconn* conn = PQconnectdb(connection.c_str());
+  // Waiting on another session, holding a lock on a table of these books (the one it writes).
+  PGresult* result = PQexec(
+      conn,
+      "SELECT a.query_start::text FROM pg_stat_activity AS a"
+      " WHERE cardinality(pg_blocking_pids(a.pid)) > 0"
+      " AND EXISTS (SELECT 1 FROM pg_locks AS l JOIN pg_class AS c ON c.oid = l.relation"
+      " WHERE l.pid = a.pid AND c.relnamespace = current_schema()::regnamespace)");
+  std::string started;
+  if (PQresultStatus(result) == PGRES_TUPLES_OK && PQntuples(result) > 0)
+    started = PQgetvalue(result, 0, 0);
+  PQclear(result);
+  PQfinish(conn);
+  return started;
+}
+
 EngineChoice::EngineChoice(Engine engine) {
   if (engine == Engine::kPostgres) connection_ = FreshTestDatabase();
   UseRecordDatabase(connection_);

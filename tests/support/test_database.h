@@ -19,6 +19,9 @@ bool RunAsAnotherProgram(const std::string& connection, const std::string& sql);
 // Whether a program holds the batch lock of the books at connection (a posting, interest run or
 // close is running there).
 bool BatchHeldOn(const std::string& connection);
+// When the statement of a program's write that waits for a lock another holds on the books at
+// connection began (the server's text, telling one attempt from the next); "" when none waits.
+std::string WaitingWriteOn(const std::string& connection);
 
 // Chooses the engine for the record manager while the object lives, for this process and (through
 // MXV_DATABASE) the programs it starts; on PostgreSQL each choice is a fresh schema, so every
