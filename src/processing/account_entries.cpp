@@ -24,6 +24,7 @@ namespace {
 constexpr int kNewAccountForm = 2;
 constexpr int kAccountChangeForm = 3;
 const std::string kNumberRequired = " ACCOUNT NUMBER REQUIRED ";
+const std::string kAccountAddedNotice = " ACCOUNT ADDED BY ANOTHER USER - READ IT AGAIN ";
 
 // The values the account forms edit, into the unpacked account.
 void TakeFormValues(AccountValues& account) {
@@ -126,7 +127,9 @@ void ChangeAccount() {
   if (record_status == kStatusRecordChanged) ShowNotice(kRecordChangedNotice);
 }
 
-// A number with no account: the new-account form, and an Insert when it is saved.
+// A number with no account: the new-account form, and an Insert when it is saved. On shared books
+// another program may have added an account of that number since it was asked for: nothing is
+// saved, and the user is told so.
 void EnterNewAccount(const std::string& account_no) {
   chosen_account_no = account_no;
   const Key key = RunForm(kNewAccountForm);
@@ -140,6 +143,7 @@ void EnterNewAccount(const std::string& account_no) {
   account_file.record_buffer.assign(kAccountRecordLength, ' ');  // the reserved byte a blank
   PackAccount();
   AccountCall(kOpInsert);
+  if (record_status == kStatusDuplicateKey) ShowNotice(kAccountAddedNotice);
 }
 
 }  // namespace

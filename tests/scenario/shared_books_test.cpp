@@ -7,7 +7,8 @@
 // the views or the change counts were get them from the first program that opens them; a report
 // printed while another program enters a record of its kind (or closes the period) does not count
 // as printed; a change screen's write held off by another program's batch is refused, the form
-// coming back as left.
+// coming back as left; a new account whose number another program took meanwhile is refused
+// with a word.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -19,7 +20,10 @@
 #include <thread>
 #include <vector>
 
+#include "forms/form_driver.h"
 #include "platform/headless_platform.h"
+#include "platform/key_names.h"
+#include "processing/account_entries.h"
 #include "posting_folder.h"
 #include "processing/posting.h"
 #include "processing/record_batch.h"
@@ -368,6 +372,52 @@ TEST_F(SharedBooks, AChangeScreenWriteHeldOffByAPostingIsRefusedAndTheFormComesB
     EXPECT_TRUE(AnyScreenContains(run, kBusy));
     EXPECT_TRUE(c.written(books)) << "tried again once the batch was over, as typed";
   }
+}
+
+// The scripted keys, with another program's turn just before the first F10 is read.
+class KeyboardWithATurn : public Keyboard {
+ public:
+  KeyboardWithATurn(Keyboard& keys, std::function<void()> turn)
+      : keys_(keys), turn_(std::move(turn)) {}
+  Key ReadKey() override {
+    Key key = keys_.ReadKey();
+    if (key == keys::kF10 && turn_) std::exchange(turn_, nullptr)();
+    return key;
+  }
+  std::optional<Key> PollKey() override { return keys_.PollKey(); }
+  void DiscardPending() override { keys_.DiscardPending(); }
+
+ private:
+  Keyboard& keys_;
+  std::function<void()> turn_;
+};
+
+TEST_F(SharedBooks, ANewAccountSavedAfterAnotherProgramAddedItsNumberIsRefusedAndSaysSo) {
+  FillFolder(folder, {}, {}, StatusLine("Y", "Y"));
+  CopyScreenFiles(folder);
+  CurrentDirectory in_folder(folder.path());
+  HeadlessPlatform headless;
+  headless.Install();
+  RunResult other;
+  KeyboardWithATurn keyboard(headless.keyboard, [&] {
+    // Another clerk adds A300 while this one fills in its new-account form.
+    other = RunProgram(folder, "{Enter}31A300{Enter}Theirs{F10}{Esc}4{Esc}");
+  });
+  platform().keyboard = &keyboard;
+  InitForms();
+  OpenRecordFiles();
+  headless.keyboard.Add("A300{Enter}Mine{F10} {Esc}");
+  AccountEntriesAndChanges();
+  CloseRecordFiles();
+  platform() = Platform{};
+  EXPECT_EQ(other.exit_status, 0) << other.error_output;
+  bool told = false;
+  for (const Screen& shown : headless.display.snapshots)
+    told = told || shown.RowText(20).find("ACCOUNT ADDED BY ANOTHER USER - READ IT AGAIN") !=
+                       std::string::npos;
+  EXPECT_TRUE(told) << "the typed account was dropped without a word";
+  const std::string accounts = DumpRecordFile(folder, "MXVARACT.DAT");
+  EXPECT_NE(accounts.find(",Theirs,"), std::string::npos) << accounts;
 }
 
 }  // namespace
