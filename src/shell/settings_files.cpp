@@ -153,18 +153,20 @@ std::int64_t ReportChangesSoFar(std::string StatusFlags::*flag) {
   return postgres_engine::ReadChangeCount(ChangeCountOf(flag));
 }
 
-void MarkReportPrinted(std::string StatusFlags::*flag, std::int64_t changes_at_start) {
+bool MarkReportPrinted(std::string StatusFlags::*flag, std::int64_t changes_at_start) {
   if (!RecordDatabaseInUse()) {
     status_flags.*flag = "Y";
     WriteStatusFile();
-    return;
+    return true;
   }
   // An entry since the report began may not be on it: the flag then stays as that entry left it.
+  bool printed = false;
   postgres_engine::ChangeSetting(kStatusFileName, [&](const std::optional<std::string>& current) {
-    if (postgres_engine::ReadChangeCount(ChangeCountOf(flag)) == changes_at_start)
-      status_flags.*flag = "Y";
+    printed = postgres_engine::ReadChangeCount(ChangeCountOf(flag)) == changes_at_start;
+    if (printed) status_flags.*flag = "Y";
     return MergedStatusText(current);
   });
+  return printed;
 }
 
 bool ReadCompanyFile() {

@@ -46,8 +46,8 @@ void ClearStatusFlags(std::initializer_list<std::string StatusFlags::*> flags);
 std::int64_t ReportChangesSoFar(std::string StatusFlags::*flag);
 // A report of flag printed whole: the flag becomes "Y" and the status file is rewritten; on a
 // database server only when no other change of its report came after changes_at_start (from
-// ReportChangesSoFar as it began), and in the one step that looks.
-void MarkReportPrinted(std::string StatusFlags::*flag, std::int64_t changes_at_start);
+// ReportChangesSoFar as it began), and in the one step that looks. False when it stayed.
+bool MarkReportPrinted(std::string StatusFlags::*flag, std::int64_t changes_at_start);
 // Fills company_lines from MXVARCNM.DAT; returns false (lines unchanged) when it is missing or
 // short.
 bool ReadCompanyFile();

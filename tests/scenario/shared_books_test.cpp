@@ -40,6 +40,7 @@ namespace mxv::test {
 namespace {
 
 const std::string kBusy = "ANOTHER USER IS POSTING OR CLOSING - TRY LATER";
+const std::string kChangedWhilePrinting = "CHANGED BY ANOTHER USER WHILE PRINTING - PRINT IT AGAIN";
 
 // The entry and change screens need the screen files.
 void CopyScreenFiles(const DataFolder& folder) {
@@ -270,13 +271,15 @@ PrintedMeanwhile PrintWhileAnotherRuns(const DataFolder& folder, const std::stri
 TEST_F(SharedBooks, AnEntryWhileAnotherProgramPrintsTheReportLeavesTheReportNotPrinted) {
   struct Case {
     const char* report;
-    std::string print_keys;  // title, the menu's Print Report, back and out
+    std::string print_keys;  // title, the menu's Print Report
+    std::string out_keys;    // back from the menu and out
     std::string entry_keys;  // title, the menu's Entries, one entry of 25.00 for A100, out
     bool charges;
   };
   const Case cases[] = {
-      {"charges", "{Enter}1466", "{Enter}11A100{Enter}25{F10}{Esc}66", true},
-      {"payments", "{Enter}2356", "{Enter}21A100{Enter}{Enter}{Enter}{Enter}25{F10}{Esc}56", false},
+      {"charges", "{Enter}14", "66", "{Enter}11A100{Enter}25{F10}{Esc}66", true},
+      {"payments", "{Enter}23", "56", "{Enter}21A100{Enter}{Enter}{Enter}{Enter}25{F10}{Esc}56",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.report);
@@ -286,7 +289,9 @@ TEST_F(SharedBooks, AnEntryWhileAnotherProgramPrintsTheReportLeavesTheReportNotP
                {PendingRecord("A100", "C", 40), PendingRecord("A100", "P", 30)},
                StatusLine("N", "N"));
     CopyScreenFiles(books);
-    const PrintedMeanwhile runs = PrintWhileAnotherRuns(books, c.print_keys, c.entry_keys);
+    // The box that says so, and its key.
+    const PrintedMeanwhile runs =
+        PrintWhileAnotherRuns(books, c.print_keys + " " + c.out_keys, c.entry_keys);
     EXPECT_EQ(runs.printing.exit_status, 0) << runs.printing.error_output;
     EXPECT_EQ(runs.meanwhile.exit_status, 0) << runs.meanwhile.error_output;
     const FolderTotals totals = ReadTotals(books);
@@ -295,10 +300,12 @@ TEST_F(SharedBooks, AnEntryWhileAnotherProgramPrintsTheReportLeavesTheReportNotP
         << "the entry is not on the report\n" << runs.job;
     EXPECT_EQ(ReadSettings(books, kStatusFileName), StatusLine("N", "N"))
         << "the report counted as printed without the entry on it";
+    EXPECT_TRUE(AnyScreenContains(runs.printing, kChangedWhilePrinting));
 
     // Printed again with nothing entered meanwhile, the report counts as printed.
-    RunResult again = RunProgram(books, PrintingTo(books, c.print_keys));
+    RunResult again = RunProgram(books, PrintingTo(books, c.print_keys + c.out_keys));
     EXPECT_EQ(again.exit_status, 0) << again.error_output;
+    EXPECT_FALSE(AnyScreenContains(again, kChangedWhilePrinting));
     EXPECT_EQ(ReadSettings(books, kStatusFileName),
               c.charges ? StatusLine("Y", "N") : StatusLine("N", "Y"));
   }
@@ -309,13 +316,14 @@ TEST_F(SharedBooks, APeriodReportPrintingWhileAnotherProgramClosesThePeriodCount
              {PendingRecord("A100", "C", 40)});
   // The period menu's Period Report (its date as it comes) against its Reset Period, which asks
   // about the report and the statements, then whether to clear the period.
-  const PrintedMeanwhile runs = PrintWhileAnotherRuns(folder, "{Enter}43{Enter}8{Esc}",
+  const PrintedMeanwhile runs = PrintWhileAnotherRuns(folder, "{Enter}43{Enter} 8{Esc}",
                                                       "{Enter}45Y{Enter}Y{Enter}Y{Enter} 8{Esc}");
   EXPECT_EQ(runs.printing.exit_status, 0) << runs.printing.error_output;
   EXPECT_EQ(runs.meanwhile.exit_status, 0) << runs.meanwhile.error_output;
   EXPECT_EQ(ReadTotals(folder).history, 1) << "closed";
   EXPECT_EQ(ReadSettings(folder, kStatusFileName), StatusLine("Y", "Y"))
       << "the next period's report counted as printed";
+  EXPECT_TRUE(AnyScreenContains(runs.printing, kChangedWhilePrinting));
 }
 
 TEST_F(SharedBooks, AChangeScreenWriteHeldOffByAPostingIsRefusedAndTheFormComesBackAsLeft) {
