@@ -66,13 +66,31 @@ std::string StatusText(const StatusFlags& f) {
          ',' + NumberField(f.interest_rate) + "\r\n";
 }
 
-void WriteCompanyFile() {
+// The company file's line, CR LF ended.
+std::string CompanyText(const CompanyLines& company) {
   std::string line;
   for (int i = 1; i <= kCompanyLineCount; ++i) {
     if (i > 1) line += ',';
-    line += QuotedField(company_lines.lines[i]);
+    line += QuotedField(company.lines[i]);
   }
-  ReplaceSettingsFile(kCompanyFileName, line + "\r\n");
+  return line + "\r\n";
+}
+
+// Writes company_lines, which the form changed from edited. On shared books only the lines
+// changed here go over the lines as they stand, so that another program's change of the other
+// lines meanwhile is kept; company_lines then takes the result.
+void WriteCompanyFile(const CompanyLines& edited) {
+  if (!RecordDatabaseInUse()) {
+    ReplaceSettingsFile(kCompanyFileName, CompanyText(company_lines));
+    return;
+  }
+  postgres_engine::ChangeSetting(kCompanyFileName, [&](const std::optional<std::string>& current) {
+    CompanyLines merged = ParseCompanyText(current).value_or(company_lines);
+    for (int i = 1; i <= kCompanyLineCount; ++i)
+      if (company_lines.lines[i] != edited.lines[i]) merged.lines[i] = company_lines.lines[i];
+    company_lines = merged;
+    return CompanyText(merged);
+  });
 }
 
 }  // namespace
@@ -189,8 +207,9 @@ void EditCompanyLines() {
   for (int i = 1; i <= kCompanyLineCount; ++i) company_form_values.lines[i] = company_lines.lines[i];
   Key key = RunForm(kCompanyForm);
   if (key == keys::kEsc || key == keys::kF4 || key == keys::kF8) return;
+  const CompanyLines edited = company_lines;
   for (int i = 1; i <= kCompanyLineCount; ++i) company_lines.lines[i] = company_form_values.lines[i];
-  WriteCompanyFile();
+  WriteCompanyFile(edited);
 }
 
 }  // namespace mxv

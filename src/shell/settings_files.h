@@ -55,7 +55,8 @@ bool ReadCompanyFile();
 // changed since (both stay as they are when the database holds none).
 void RefreshSharedSettings();
 // Runs the company-lines form (form 1) preset with company_lines; unless it is left with Esc, F4
-// or F8, takes the seven values and replaces MXVARCNM.DAT atomically (failures raise IoFailure).
+// or F8, takes the seven values and replaces MXVARCNM.DAT atomically (failures raise IoFailure);
+// on a database server only the lines changed on the form, the others as the database holds them.
 void EditCompanyLines();
 
 }  // namespace mxv

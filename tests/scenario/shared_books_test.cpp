@@ -8,7 +8,7 @@
 // printed while another program enters a record of its kind (or closes the period) does not count
 // as printed; a change screen's write held off by another program's batch is refused, the form
 // coming back as left; a new account whose number another program took meanwhile is refused
-// with a word.
+// with a word; company lines saved keep the lines another program saved meanwhile.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -400,32 +400,68 @@ class KeyboardWithATurn : public Keyboard {
   std::function<void()> turn_;
 };
 
+// This process as a program on the books in the folder, on the headless platform with its forms
+// ready and its screen files there, its keys (Keys) giving another program (a fresh process
+// with other_keys) its turn just before the first F10.
+class ProgramWithATurn {
+ public:
+  ProgramWithATurn(const DataFolder& folder, const std::string& other_keys)
+      : in_folder_(folder.path()), keyboard_(headless_.keyboard, [this, &folder, other_keys] {
+          other = RunProgram(folder, other_keys);
+        }) {
+    CopyScreenFiles(folder);
+    headless_.Install();
+    platform().keyboard = &keyboard_;
+    InitForms();
+  }
+  ~ProgramWithATurn() { platform() = Platform{}; }
+  ProgramWithATurn(const ProgramWithATurn&) = delete;
+  ProgramWithATurn& operator=(const ProgramWithATurn&) = delete;
+
+  void Keys(const std::string& script) { headless_.keyboard.Add(script); }
+  // Whether a screen shown while waiting for a key held the text on the row.
+  bool Shown(int row, const std::string& text) const {
+    for (const Screen& shown : headless_.display.snapshots)
+      if (shown.RowText(row).find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  RunResult other;  // the other program's run, once it had its turn
+
+ private:
+  CurrentDirectory in_folder_;
+  HeadlessPlatform headless_;
+  KeyboardWithATurn keyboard_;
+};
+
 TEST_F(SharedBooks, ANewAccountSavedAfterAnotherProgramAddedItsNumberIsRefusedAndSaysSo) {
   FillFolder(folder, {}, {}, StatusLine("Y", "Y"));
-  CopyScreenFiles(folder);
-  CurrentDirectory in_folder(folder.path());
-  HeadlessPlatform headless;
-  headless.Install();
-  RunResult other;
-  KeyboardWithATurn keyboard(headless.keyboard, [&] {
+  {
     // Another clerk adds A300 while this one fills in its new-account form.
-    other = RunProgram(folder, "{Enter}31A300{Enter}Theirs{F10}{Esc}4{Esc}");
-  });
-  platform().keyboard = &keyboard;
-  InitForms();
-  OpenRecordFiles();
-  headless.keyboard.Add("A300{Enter}Mine{F10} {Esc}");
-  AccountEntriesAndChanges();
-  CloseRecordFiles();
-  platform() = Platform{};
-  EXPECT_EQ(other.exit_status, 0) << other.error_output;
-  bool told = false;
-  for (const Screen& shown : headless.display.snapshots)
-    told = told || shown.RowText(20).find("ACCOUNT ADDED BY ANOTHER USER - READ IT AGAIN") !=
-                       std::string::npos;
-  EXPECT_TRUE(told) << "the typed account was dropped without a word";
+    ProgramWithATurn here(folder, "{Enter}31A300{Enter}Theirs{F10}{Esc}4{Esc}");
+    OpenRecordFiles();
+    here.Keys("A300{Enter}Mine{F10} {Esc}");
+    AccountEntriesAndChanges();
+    CloseRecordFiles();
+    EXPECT_EQ(here.other.exit_status, 0) << here.other.error_output;
+    EXPECT_TRUE(here.Shown(20, "ACCOUNT ADDED BY ANOTHER USER - READ IT AGAIN"))
+        << "the typed account was dropped without a word";
+  }
   const std::string accounts = DumpRecordFile(folder, "MXVARACT.DAT");
   EXPECT_NE(accounts.find(",Theirs,"), std::string::npos) << accounts;
+}
+
+TEST_F(SharedBooks, CompanyLinesSavedHereKeepTheLinesAnotherProgramSavedMeanwhile) {
+  FillFolder(folder, {}, {}, StatusLine("Y", "Y"));
+  // Another clerk fills in the second line while this one changes the company name.
+  ProgramWithATurn here(folder, "{Enter}5{Enter}Main Street{F10}6");
+  ASSERT_TRUE(ReadCompanyFile());
+  here.Keys("ACME Supply Co.{F10}");
+  EditCompanyLines();
+  EXPECT_EQ(here.other.exit_status, 0) << here.other.error_output;
+  const std::string both = "\"ACME Supply Co.\",\"Main Street\",\"\",\"\",\"\",\"\",\"\"\r\n";
+  EXPECT_EQ(ReadSettingsFile(kCompanyFileName), both);
+  EXPECT_EQ(company_lines.lines[2], "Main Street") << "and shown so here";
 }
 
 }  // namespace
