@@ -636,7 +636,9 @@ void ChangeSetting(const std::string& name,
   const bool own_transaction = engine.batch != Batch::kRunning;
   if (own_transaction) {
     ExecOrFail(SettingsSchema(), what);
-    ExecOrFail("BEGIN", what);
+    // Waits as long as a batch holds the setting: interest charges and the close change the
+    // flags inside theirs, and an entry's flag write must not fail for a long run.
+    ExecOrFail("BEGIN; SET LOCAL lock_timeout = 0", what);
   }
   Params key;
   key.Bytes(name);
@@ -737,7 +739,7 @@ void MakeWhenMissing(const std::string& relation, const std::string& what,
   };
   // Looked at first without the lock, which most programs then never wait for.
   if (!missing()) return;
-  ExecOrFail("BEGIN", what);
+  ExecOrFail("BEGIN; SET LOCAL lock_timeout = 0", what);
   ExecOrFail("SELECT pg_advisory_xact_lock(hashtext('mxv views ' || current_schema()))", what);
   if (missing()) make();
   ExecOrFail("COMMIT", what);

@@ -382,6 +382,31 @@ TEST_F(SharedBooks, AChangeScreenWriteHeldOffByAPostingIsRefusedAndTheFormComesB
   }
 }
 
+// Interest charges and the close change the report flags inside their batch; a charge entered
+// meanwhile waits for the flag, however long the run, and is not ended by the wait.
+TEST_F(SharedBooks, AChargeEnteredWhileABatchHoldsTheFlagsWaitsForItAndIsKept) {
+  FillFolder(folder, {AgedAccount("A100", 0, 0, 10)}, {}, StatusLine("Y", "Y"));
+  CopyScreenFiles(folder);
+  RunResult run;
+  {
+    CurrentDirectory in_folder(folder.path());
+    OpenRecordFiles();
+    RecordBatch closing;
+    ASSERT_TRUE(closing.Started());
+    ClearStatusFlags({&StatusFlags::period_report_printed});
+    std::thread clerk([&] { run = RunProgram(folder, "{Enter}11A100{Enter}40{F10}{Esc}66"); });
+    const bool waited = AwaitCondition([&] { return !WaitingWriteOn(engine.connection()).empty(); });
+    // Longer than a change screen's write waits before it is refused.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    closing.Commit();
+    clerk.join();
+    CloseRecordFiles();
+    EXPECT_TRUE(waited) << run.FinalScreen();
+  }
+  EXPECT_EQ(run.exit_status, 0) << run.error_output << run.FinalScreen();
+  EXPECT_EQ(ReadTotals(folder).pending_charges, 1);
+}
+
 // The scripted keys, with another program's turn just before the first F10 is read.
 class KeyboardWithATurn : public Keyboard {
  public:
