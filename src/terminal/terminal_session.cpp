@@ -76,6 +76,10 @@ TerminalSession::TerminalSession() {
   termios modes;
   if (tcgetattr(STDIN_FILENO, &modes) != 0)
     throw TerminalUnusable("The terminal's modes cannot be read.");
+  // The size is the terminal's own: LINES and COLUMNS exported by a shell go stale as soon as
+  // the window is resized, and a resize is read from the terminal anyway.
+  use_env(FALSE);
+  use_tioctl(TRUE);
   // The type is checked on its own first: a newterm that fails leaks its half-made screen.
   int setup_error = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &setup_error) != OK)

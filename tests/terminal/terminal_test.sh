@@ -8,6 +8,7 @@
 # CASE signals:  SIGTERM, SIGHUP and a closed terminal end the run through its closing path.
 # CASE refusals: a small, colourless or missing terminal and a bad MXV_PRINTER get a message.
 # CASE terminfo_keys: a terminal whose terminfo entry gives keys unlike xterm's is understood.
+# CASE stale_size: LINES and COLUMNS in the environment do not hide the terminal's true size.
 # Exits 77 (skipped) when tmux is missing.
 set -euo pipefail
 
@@ -196,6 +197,20 @@ case_refusals() {
 status 1"
 }
 
+# LINES and COLUMNS exported by a shell go stale when the window is resized: the terminal's own
+# size counts, so a roomy terminal is used and a cramped one refused with its true size.
+case_stale_size() {
+  start roomy 100 30 LINES=24 COLUMNS=80
+  start cramped 60 20 LINES=25 COLUMNS=80
+  wait_for_window roomy && check_window roomy
+  tm send-keys -t roomy q
+  check_restored roomy 0
+  wait_for_file "$work/cramped/rc" || return 0
+  check "cramped: exit status" "$(cat "$work/cramped/rc")" "1"
+  check "cramped: message" "$(cat "$work/cramped/err")" \
+    "terminal_demo: The terminal is 60 x 20; it must be at least 80 x 25."
+}
+
 # The keys a terminal's terminfo entry names are taken, even where xterm's mean other keys.
 case_terminfo_keys() {
   { cat "$(dirname "$0")/odd_keys.terminfo"; printf '\tuse=%s,\n' "$inner_term"; } >"$work/odd_keys.src"
@@ -224,6 +239,7 @@ case "$case_name" in
   signals) case_signals ;;
   refusals) case_refusals ;;
   terminfo_keys) case_terminfo_keys ;;
+  stale_size) case_stale_size ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 
