@@ -66,6 +66,12 @@ std::string TerminalName() {
   return term ? term : "";
 }
 
+// Why the terminal type cannot be used: TERM names no known type, or names none at all.
+std::string UnknownTypeMessage() {
+  if (TerminalName().empty()) return "TERM is not set, so the terminal type is not known.";
+  return "The terminal type \"" + TerminalName() + "\" is not known.";
+}
+
 }  // namespace
 
 TerminalSession::TerminalSession() {
@@ -83,14 +89,14 @@ TerminalSession::TerminalSession() {
   // The type is checked on its own first: a newterm that fails leaks its half-made screen.
   int setup_error = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &setup_error) != OK)
-    throw TerminalUnusable("The terminal type \"" + TerminalName() + "\" is not known.");
+    throw TerminalUnusable(UnknownTypeMessage());
   del_curterm(cur_term);
   // Our handlers go in first, so that curses leaves SIGTERM, SIGINT and SIGWINCH to us.
   terminal_signals::Install();
   active_screen = newterm(nullptr, stdout, stdin);
   if (!active_screen) {
     terminal_signals::Uninstall();
-    throw TerminalUnusable("The terminal type \"" + TerminalName() + "\" is not known.");
+    throw TerminalUnusable(UnknownTypeMessage());
   }
   static const bool restore_at_exit = std::atexit(RestoreAtExit) == 0;
   (void)restore_at_exit;

@@ -6,7 +6,8 @@
 #                key table arrives as its key text; the cursor; the terminal restored after q.
 # CASE eight_colours: the same window on an 8-colour terminal, bright colours in bold.
 # CASE signals:  SIGTERM, SIGHUP and a closed terminal end the run through its closing path.
-# CASE refusals: a small, colourless or missing terminal and a bad MXV_PRINTER get a message.
+# CASE refusals: a small, colourless, unknown or unnamed terminal and a bad MXV_PRINTER get a
+#                message.
 # CASE terminfo_keys: a terminal whose terminfo entry gives keys unlike xterm's is understood.
 # CASE stale_size: LINES and COLUMNS in the environment do not hide the terminal's true size.
 # Exits 77 (skipped) when tmux is missing.
@@ -175,19 +176,21 @@ case_refusals() {
   start small 60 20
   start mono 80 25 TERM=vt100
   start unknown 80 25 TERM=mxv-no-such-terminal
+  start unset 80 25 -u TERM
   start printer 80 25 MXV_PRINTER=lpr:office
   local name expected
-  for name in small mono unknown printer; do
+  for name in small mono unknown unset printer; do
     wait_for_file "$work/$name/rc" || continue
     check "$name: exit status" "$(cat "$work/$name/rc")" "1"
     wait_for_file "$work/$name/after" && check "$name: terminal modes restored" "$(cat "$work/$name/after")" "$(cat "$work/$name/before")"
     wait_for_pane "$name" '#{alternate_on}' 0 && echo "ok: $name: normal screen"
   done
-  for name in small mono unknown printer; do
+  for name in small mono unknown unset printer; do
     case $name in
       small) expected="The terminal is 60 x 20; it must be at least 80 x 25." ;;
       mono) expected='The terminal "vt100" shows no colours; a colour terminal is needed.' ;;
       unknown) expected='The terminal type "mxv-no-such-terminal" is not known.' ;;
+      unset) expected='TERM is not set, so the terminal type is not known.' ;;
       printer) expected='MXV_PRINTER "lpr:office" is not a print destination (use file:PATH or pipe:COMMAND)' ;;
     esac
     check "$name: message" "$(cat "$work/$name/err" 2>/dev/null)" "terminal_demo: $expected"
