@@ -64,11 +64,17 @@ TerminalKeyboard::Wait TerminalKeyboard::WaitAndRead(int timeout_ms) {
   unsigned char buffer[256];
   ssize_t got = read(fd_, buffer, sizeof buffer);
   if (got > 0) {
-    for (ssize_t i = 0; i < got; ++i) decoder_.Feed(buffer[i]);
+    for (ssize_t i = 0; i < got; ++i) decoder_.Feed(AsTyped(buffer[i]));
     return Wait::kBytes;
   }
   if (got < 0 && (errno == EINTR || errno == EAGAIN)) return Wait::kWoken;
   Gone();  // end of input, or the terminal failed (EIO after a hang-up)
+}
+
+unsigned char TerminalKeyboard::AsTyped(unsigned char byte) {
+  if (typed_ahead_ == 0) return byte;
+  --typed_ahead_;
+  return byte == '\n' ? '\r' : byte;
 }
 
 void TerminalKeyboard::CompleteSequence() {

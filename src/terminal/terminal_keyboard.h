@@ -1,5 +1,6 @@
 #pragma once
 // The keyboard of a terminal: bytes read from a descriptor, decoded to key texts.
+#include <cstddef>
 #include <optional>
 
 #include "platform/key_decoder.h"
@@ -23,6 +24,9 @@ class TerminalKeyboard : public Keyboard {
   std::optional<Key> PollKey() override;
   // Reads and drops everything typed so far.
   void DiscardPending() override;
+  // The next bytes were typed before the program took the terminal, under line modes that made
+  // Enter a line feed: a line feed among them is read as Enter.
+  void ExpectTypedAhead(std::size_t bytes) { typed_ahead_ = bytes; }
 
  private:
   enum class Wait { kTimedOut, kBytes, kWoken };
@@ -36,11 +40,14 @@ class TerminalKeyboard : public Keyboard {
   bool Unseen() const;
   // Marks the terminal gone and throws InputEnded.
   [[noreturn]] void Gone();
+  // The byte as typed: a line feed typed ahead was an Enter.
+  unsigned char AsTyped(unsigned char byte);
 
   int fd_;
   int escape_delay_ms_;
   KeyDecoder decoder_;
   bool gone_ = false;
+  std::size_t typed_ahead_ = 0;
 };
 
 }  // namespace mxv

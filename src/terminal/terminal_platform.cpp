@@ -6,7 +6,10 @@
 
 namespace mxv {
 
-TerminalPlatform::TerminalPlatform() : printer(PrinterFromEnvironment()), keyboard(STDIN_FILENO, session.TerminfoKeys()) {}
+TerminalPlatform::TerminalPlatform()
+    : printer(PrinterFromEnvironment()), keyboard(STDIN_FILENO, session.TerminfoKeys()) {
+  keyboard.ExpectTypedAhead(session.TypedAhead());
+}
 
 TerminalPlatform::~TerminalPlatform() {
   if (platform().display == &display) platform() = Platform{};

@@ -7,6 +7,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "terminal/curses_palette.h"
@@ -82,6 +83,10 @@ TerminalSession::TerminalSession() {
   termios modes;
   if (tcgetattr(STDIN_FILENO, &modes) != 0)
     throw TerminalUnusable("The terminal's modes cannot be read.");
+  // Keys typed ahead of the start wait in the input queue, their Enter made a line feed.
+  int queued = 0;
+  if ((modes.c_iflag & ICRNL) && ioctl(STDIN_FILENO, FIONREAD, &queued) == 0 && queued > 0)
+    typed_ahead_ = static_cast<std::size_t>(queued);
   // The size is the terminal's own: LINES and COLUMNS exported by a shell go stale as soon as
   // the window is resized, and a resize is read from the terminal anyway.
   use_env(FALSE);

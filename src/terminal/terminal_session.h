@@ -1,5 +1,6 @@
 #pragma once
 // The curses session on standard input and output: started, checked and always put back.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +33,9 @@ class TerminalSession {
   const char* CursorStyle() const { return cursor_style_; }
   // The key sequences the terminal's terminfo entry names, read at start.
   const mxv::KeySequences& TerminfoKeys() const { return key_sequences_; }
+  // The bytes typed ahead of the start while the shell's line modes turned Enter into a line
+  // feed (0 when they kept it); they wait in the terminal's input queue.
+  std::size_t TypedAhead() const { return typed_ahead_; }
 
   // Ends curses and puts the terminal modes back; does nothing when no session is active.
   static void Restore();
@@ -40,6 +44,7 @@ class TerminalSession {
   bool sixteen_colours_ = false;
   const char* cursor_style_ = nullptr;
   mxv::KeySequences key_sequences_;
+  std::size_t typed_ahead_ = 0;
 };
 
 }  // namespace mxv

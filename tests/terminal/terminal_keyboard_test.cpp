@@ -70,6 +70,15 @@ TEST_F(TerminalKeyboardTest, PollKeyDoesNotWait) {
   EXPECT_EQ(Keyboard().PollKey(), std::nullopt);
 }
 
+// The shell's line modes made Enter typed ahead a line feed; a line feed typed afterwards is
+// the PC's Ctrl-Enter.
+TEST_F(TerminalKeyboardTest, ALineFeedTypedAheadIsEnter) {
+  Keyboard().ExpectTypedAhead(4);
+  Type("a\n\nb\n");
+  for (const Key& key : {Key("a"), keys::kEnter, keys::kEnter, Key("b"), Key("\n")})
+    EXPECT_EQ(Keyboard().ReadKey(), key);
+}
+
 TEST_F(TerminalKeyboardTest, DiscardPendingDropsWhatWasTyped) {
   Type("abc\x1b[");
   EXPECT_EQ(Keyboard().PollKey(), Key("a"));

@@ -10,6 +10,7 @@
 #                message.
 # CASE terminfo_keys: a terminal whose terminfo entry gives keys unlike xterm's is understood.
 # CASE stale_size: LINES and COLUMNS in the environment do not hide the terminal's true size.
+# CASE typed_ahead: keys typed before the start, Enter among them, are read as typed.
 # Exits 77 (skipped) when tmux is missing.
 set -euo pipefail
 
@@ -214,6 +215,20 @@ case_stale_size() {
     "terminal_demo: The terminal is 60 x 20; it must be at least 80 x 25."
 }
 
+# Keys typed before the program takes the terminal wait under the shell's line modes, which make
+# Enter a line feed: they are read as typed. A line feed typed later stays the PC's Ctrl-Enter.
+case_typed_ahead() {
+  # The demo starts a second late, so that the keys are typed ahead of it.
+  start ahead 80 25 sh -c 'sleep 1 && exec "$@"' late
+  tm send-keys -t ahead a Enter b Enter c
+  wait_for_window ahead || return 0
+  wait_for_row ahead 21 "61 0D 62 0D 63" && echo "ok: Enter typed ahead is Enter"
+  tm send-keys -t ahead C-j
+  wait_for_row ahead 21 "61 0D 62 0D 63 0A" && echo "ok: Ctrl-J typed later is a line feed"
+  tm send-keys -t ahead q
+  check_restored ahead 0
+}
+
 # The keys a terminal's terminfo entry names are taken, even where xterm's mean other keys.
 case_terminfo_keys() {
   { cat "$(dirname "$0")/odd_keys.terminfo"; printf '\tuse=%s,\n' "$inner_term"; } >"$work/odd_keys.src"
@@ -243,6 +258,7 @@ case "$case_name" in
   refusals) case_refusals ;;
   terminfo_keys) case_terminfo_keys ;;
   stale_size) case_stale_size ;;
+  typed_ahead) case_typed_ahead ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 
