@@ -87,10 +87,13 @@ TerminalSession::TerminalSession() {
   int queued = 0;
   if ((modes.c_iflag & ICRNL) && ioctl(STDIN_FILENO, FIONREAD, &queued) == 0 && queued > 0)
     typed_ahead_ = static_cast<std::size_t>(queued);
-  // The size is the terminal's own: LINES and COLUMNS exported by a shell go stale as soon as
-  // the window is resized, and a resize is read from the terminal anyway.
-  use_env(FALSE);
-  use_tioctl(TRUE);
+  // The size is the terminal's own, as a resize reads it: LINES and COLUMNS exported by a shell
+  // go stale as soon as the window is resized. They count only where the terminal tells none.
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    use_env(FALSE);
+    use_tioctl(TRUE);
+  }
   // The type is checked on its own first: a newterm that fails leaks its half-made screen.
   int setup_error = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &setup_error) != OK)

@@ -202,13 +202,18 @@ status 1"
 }
 
 # LINES and COLUMNS exported by a shell go stale when the window is resized: the terminal's own
-# size counts, so a roomy terminal is used and a cramped one refused with its true size.
+# size counts, so a roomy terminal is used and a cramped one refused with its true size. Only a
+# terminal that tells no size (a serial line) is taken to be as large as they say.
 case_stale_size() {
   start roomy 100 30 LINES=24 COLUMNS=80
   start cramped 60 20 LINES=25 COLUMNS=80
-  wait_for_window roomy && check_window roomy
-  tm send-keys -t roomy q
-  check_restored roomy 0
+  start sizeless 100 30 LINES=25 COLUMNS=80 sh -c 'stty rows 0 cols 0 && exec "$@"' sizeless
+  local name
+  for name in roomy sizeless; do
+    wait_for_window "$name" && check_window "$name"
+    tm send-keys -t "$name" q
+    check_restored "$name" 0
+  done
   wait_for_file "$work/cramped/rc" || return 0
   check "cramped: exit status" "$(cat "$work/cramped/rc")" "1"
   check "cramped: message" "$(cat "$work/cramped/err")" \
