@@ -9,6 +9,7 @@
 # CASE refusals: a small, colourless, unknown or unnamed terminal and a bad MXV_PRINTER get a
 #                message.
 # CASE terminfo_keys: a terminal whose terminfo entry gives keys unlike xterm's is understood.
+# CASE resize:   made too small while running it says so; made larger it is drawn anew.
 # CASE stale_size: LINES and COLUMNS in the environment do not hide the terminal's true size.
 # CASE typed_ahead: keys typed before the start, Enter among them, are read as typed.
 # Exits 77 (skipped) when tmux is missing.
@@ -201,6 +202,31 @@ case_refusals() {
 status 1"
 }
 
+# A terminal made too small while the demo runs shows why and takes no keys; made larger again
+# it shows the screen anew, the keys typed before kept, nothing stale beside or below it.
+case_resize() {
+  start resize 80 25
+  wait_for_window resize || return 0
+  tm send-keys -t resize a
+  wait_for_row resize 20 "KEY 1: 61" || return 0
+  tm resize-window -t resize -x 60 -y 20
+  wait_for_row resize 1 "Please make the terminal at least 80 x 25." && echo "ok: too small: the message"
+  tm send-keys -t resize b
+  tm resize-window -t resize -x 120 -y 40
+  wait_for_window resize && check_window resize
+  check "the message is gone" "$(row_of resize 1)" ""
+  local line beyond=""
+  while IFS= read -r line; do beyond+=${line:80}; done < <(screen_of resize)
+  check "nothing right of column 80" "${beyond// /}" ""
+  check "nothing below row 25" "$(screen_of resize | sed -n '26,$p' | tr -d ' \n')" ""
+  tm send-keys -t resize c
+  wait_for_row resize 20 "KEY 2: 63" && check "the key typed while too small was not taken" "$(row_of resize 21)" "61 63"
+  tm resize-window -t resize -x 80 -y 25
+  wait_for_window resize && check_window resize
+  tm send-keys -t resize q
+  check_restored resize 0
+}
+
 # LINES and COLUMNS exported by a shell go stale when the window is resized: the terminal's own
 # size counts, so a roomy terminal is used and a cramped one refused with its true size. Only a
 # terminal that tells no size (a serial line) is taken to be as large as they say.
@@ -262,6 +288,7 @@ case "$case_name" in
   signals) case_signals ;;
   refusals) case_refusals ;;
   terminfo_keys) case_terminfo_keys ;;
+  resize) case_resize ;;
   stale_size) case_stale_size ;;
   typed_ahead) case_typed_ahead ;;
   *) echo "unknown case $case_name"; exit 2 ;;
