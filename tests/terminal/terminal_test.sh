@@ -159,8 +159,10 @@ case_signals() {
     check "SIG$how: closing path ran" "$(cat "$work/$how/ended" 2>/dev/null)" "input ended"
   done
 
-  # The terminal itself goes away: the demo must end, not spin on a dead terminal.
-  start gone 80 25
+  # The terminal itself goes away: the demo must end, not spin on a dead terminal. The hang-up
+  # that follows can land in the leak checker's stop-the-world at exit, which then never ends
+  # (a sanitizer runtime fault seen under load), so this run checks no leaks.
+  start gone 80 25 ASAN_OPTIONS=detect_leaks=0
   wait_for_window gone || return 0
   wait_for_file "$work/gone/pid" || return 0
   local pid
