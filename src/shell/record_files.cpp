@@ -77,6 +77,12 @@ bool AskCreateRecordFiles() {
 
 void OfferToCreateRecordFiles() {
   if (FindRecordFiles(".") != RecordFilesPresent::kNone) return;
+  // Books on a server are made once, by mxvfile init, not by whichever program starts first;
+  // said before the company lines are asked for, which would have gone to the server unused.
+  if (RecordDatabaseInUse()) {
+    ShowFatalMessage("MXVARACT.DAT FILE NOT FOUND IN THE DATABASE - RUN MXVFILE INIT ONCE!");
+    throw ProgramEnd{kExitFatal};
+  }
   if (!AskCreateRecordFiles()) EndForMissingFile(record_files[0]);
   std::vector<std::string> made;
   // One that appeared meanwhile is opened, or refused, as any other.

@@ -6,7 +6,8 @@ namespace mxv {
 
 // In a folder that holds none of the record files, asks whether to create them: "Y" creates
 // them empty; any other answer shows "MXVARACT.DAT FILE NOT FOUND!" and ends the program
-// (throws ProgramEnd). A folder holding some or all of them is left to OpenRecordFiles.
+// (throws ProgramEnd). A database server holding none ends it at once, naming mxvfile init.
+// Books holding some or all of them are left to OpenRecordFiles.
 void OfferToCreateRecordFiles();
 
 // Opens the account, transaction, period and history files in that order (the history made

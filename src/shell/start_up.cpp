@@ -26,9 +26,9 @@ namespace {
   TitleScreen();
   today = platform().clock->Today();
   InitForms();
-  // Before the settings files: a folder the user turns down is left as it was. A database's
-  // tables are made by mxvfile init, never by the program.
-  if (!RecordDatabaseInUse()) OfferToCreateRecordFiles();
+  // Before the settings files: a folder the user turns down is left as it was, and a database
+  // without the books gets no company lines.
+  OfferToCreateRecordFiles();
   ReadStatusFile();
   if (!ReadCompanyFile()) EditCompanyLines();
   OpenRecordFiles();

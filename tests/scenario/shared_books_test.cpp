@@ -9,6 +9,7 @@
 // as printed; a change screen's write held off by another program's batch is refused, the form
 // coming back as left; a new account whose number another program took meanwhile is refused
 // with a word; company lines saved keep the lines another program saved meanwhile.
+// A database without the books is named at start, before anything is written to it.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -29,6 +30,7 @@
 #include "processing/record_batch.h"
 #include "processing/report_printed_flag.h"
 #include "records/account_file.h"
+#include "records/record_file_set.h"
 #include "records/record_manager.h"
 #include "shell/record_files.h"
 #include "shell/settings_file_io.h"
@@ -200,6 +202,19 @@ TEST_F(SharedBooks, BooksWithoutChangeCountsGetThemWhenAProgramOpensThem) {
   EXPECT_EQ(run.exit_status, 0) << run.error_output;
   EXPECT_EQ(ReadTotals(folder).pending_charges, 1);
   EXPECT_EQ(ReadSettings(folder, kStatusFileName), StatusLine("N", "Y"));
+}
+
+TEST_F(SharedBooks, ADatabaseWithoutTheBooksIsNamedAtStartAndGetsNothing) {
+  // Were the company form shown, ACME would go to the server before the missing files showed.
+  RunResult run = RunProgram(folder, "{Enter}ACME{F10}{Esc}");
+  EXPECT_EQ(run.exit_status, 1);
+  const std::string message = "MXVARACT.DAT FILE NOT FOUND IN THE DATABASE - RUN MXVFILE INIT ONCE!";
+  EXPECT_EQ(ScreenRow(run.FinalScreen(), 1).substr(0, message.size()), message) << run.FinalScreen();
+  EXPECT_NE(run.error_output.find(message), std::string::npos) << run.error_output;
+  EXPECT_FALSE(AnyScreenContains(run, "COMPANY NAME AND STATEMENT HEADINGS"));
+  EXPECT_FALSE(RunAsAnotherProgram(engine.connection(), "SELECT 1 FROM mxv_setting"))
+      << "a setting was written to books that do not exist";
+  EXPECT_EQ(RecordFilesIn(folder.path()), std::vector<std::string>{});
 }
 
 TEST_F(SharedBooks, PaymentsEnteredWhilePostingRunsArePostedOnceOrStillPending) {
