@@ -461,14 +461,18 @@ bool AddToCatalog(const AttachedStore& store, const std::string& name, const Rec
   if (!QueryInt(engine.db, "SELECT coalesce(max(id), 0) + 1 FROM " + s + ".mxv_files", id) ||
       Run(engine.db, "BEGIN") != SQLITE_OK)
     return false;
-  Statement add = Prepare(engine.db, "INSERT INTO " + s + ".mxv_files VALUES (?1, ?2, ?3, ?4)");
-  if (!add) return false;
-  sqlite3_bind_int64(add.get(), 1, id);
-  sqlite3_bind_text(add.get(), 2, name.c_str(), -1, SQLITE_TRANSIENT);
-  sqlite3_bind_int(add.get(), 3, kind.record_length);
-  sqlite3_bind_int(add.get(), 4, kind.duplicates ? 1 : 0);
-  return sqlite3_step(add.get()) == SQLITE_DONE &&
-         Run(engine.db, RecordTableSchema(s, id, kind.record_length) + "COMMIT;") == SQLITE_OK;
+  {
+    // Finished before the commit runs: finalizing a statement that succeeded clears the
+    // connection's error, and a failed commit would be reported as "not an error".
+    Statement add = Prepare(engine.db, "INSERT INTO " + s + ".mxv_files VALUES (?1, ?2, ?3, ?4)");
+    if (!add) return false;
+    sqlite3_bind_int64(add.get(), 1, id);
+    sqlite3_bind_text(add.get(), 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(add.get(), 3, kind.record_length);
+    sqlite3_bind_int(add.get(), 4, kind.duplicates ? 1 : 0);
+    if (sqlite3_step(add.get()) != SQLITE_DONE) return false;
+  }
+  return Run(engine.db, RecordTableSchema(s, id, kind.record_length) + "COMMIT;") == SQLITE_OK;
 }
 
 // Raises the disk failure an open met, once the open is undone: the one kept, or else one the

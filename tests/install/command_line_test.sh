@@ -84,6 +84,7 @@ check "mxvfile dump to a full disk: says so" "$(cat "$work/err")" \
 (trap '' XFSZ; ulimit -f 20; "$mxvfile" init "$work/full" >/dev/null 2>"$work/err")
 check "mxvfile init on a full disk: status" "$?" 1
 grep -q "nothing was created" "$work/err" && echo "ok: it says nothing was created" || fail "init on a full disk said: $(cat "$work/err")"
+grep -q "not an error" "$work/err" && fail "init on a full disk gave no reason: $(cat "$work/err")" || echo "ok: it gives the reason"
 check "mxvfile init on a full disk: nothing left" "$(ls -A "$work/full")" ""
 "$mxvfile" init "$work/full" >/dev/null 2>"$work/err"
 check "mxvfile init once the disk has room: status" "$?" 0
