@@ -4,6 +4,7 @@
 
 #include "forms/field_format.h"
 #include "platform/screen.h"
+#include "platform/written_amount.h"
 #include "processing/amount_limit.h"
 #include "processing/entry_helpers.h"
 #include "processing/progress_box.h"
@@ -36,7 +37,9 @@ struct PostingKind {
 bool ApplyCharge(const TransactionValues& charge) {
   std::string& record = account_file.record_buffer;
   const double period_charges = ReadField(record, &AccountValues::period_charges);
-  const double raised = charge.amount + period_charges + charge.tax_amount + charge.other_amount;
+  // Stored as written: 0.10 + 0.20 is 0.30, not the binary sum a hair above it.
+  const double raised =
+      AsWritten(charge.amount + period_charges + charge.tax_amount + charge.other_amount);
   if (!IsStorableAmount(raised)) return false;
   WriteField(record, &AccountValues::period_charges, raised);
   return true;
@@ -137,19 +140,21 @@ void ProcessPayments() {
 }
 
 void ApplyPaymentToAging(AccountValues& account, double payment) {
-  account.period_payments = payment + account.period_payments;
+  // Every difference as written, so that 150 off 100.00, 12.30 and 3.99 leaves -33.71, not
+  // -33.70999999999998, and a bucket paid to the cent is 0.
+  account.period_payments = AsWritten(payment + account.period_payments);
   double rest = payment;
   // Oldest first; a bucket that is a credit is cleared and its credit carried on.
   for (double* bucket : {&account.balance_90, &account.balance_60}) {
     if (rest < *bucket) {
-      *bucket -= rest;
+      *bucket = AsWritten(*bucket - rest);
       return;
     }
-    rest -= *bucket;
+    rest = AsWritten(rest - *bucket);
     *bucket = 0;
   }
   // No lower bound: an overpayment leaves a credit here.
-  account.balance_30 -= rest;
+  account.balance_30 = AsWritten(account.balance_30 - rest);
 }
 
 }  // namespace mxv

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 #include "platform/screen.h"
+#include "platform/written_amount.h"
 #include "processing/entry_helpers.h"
 #include "processing/record_batch.h"
 #include "processing/run_total_box.h"
@@ -49,7 +50,7 @@ long long EmptyPeriodFile() {
 
 // One period's ageing, in this order; the balance (period charges included) is unchanged.
 void AgeAccount(AccountValues& account) {
-  account.balance_90 = account.balance_60 + account.balance_90;
+  account.balance_90 = AsWritten(account.balance_60 + account.balance_90);  // 0.10 + 0.20 is 0.30
   account.balance_60 = account.balance_30;
   account.balance_30 = account.period_charges;
   account.period_charges = 0;

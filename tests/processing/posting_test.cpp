@@ -217,6 +217,27 @@ TEST_F(PostingTest, PaymentIsTakenOffTheOldestMoneyAndItsPeriodCopyHoldsTheWhole
   EXPECT_EQ(TotalShown(), "POSTED 1 PAYMENT  TOTAL 150.00");
 }
 
+// Sums of cents are stored as the cents they are, not as their binary sums a hair off them.
+TEST_F(PostingTest, PostedSumsAreStoredAsTheCentsTheyAre) {
+  AddAccount(Owing("A100", 100.00, 12.30, 3.99, 0.10, 0.10));
+  AddAccount(Owing("B200", 0.10, 0.20, 0, 0, 0));
+  AddTransaction(Pending("A100", "C", 0.20));
+  AddTransaction(Pending("A100", "P", 150));
+  AddTransaction(Pending("B200", "P", 0.30));
+
+  Run(kCharges);
+  Run(kPayments);
+
+  const std::vector<AccountValues> accounts = Accounts();
+  ASSERT_EQ(accounts.size(), 2u);
+  EXPECT_EQ(accounts[0].period_charges, 0.30);   // 0.10 + 0.20 in binary is 0.30000000000000004
+  EXPECT_EQ(accounts[0].balance_30, -33.71);
+  EXPECT_EQ(accounts[0].period_payments, 150.10);
+  EXPECT_EQ(accounts[1].balance_90, 0);
+  EXPECT_EQ(accounts[1].balance_60, 0);          // 0.30 - 0.10 - 0.20 was 2.7755575615628914e-17
+  EXPECT_EQ(accounts[1].balance_30, 0);
+}
+
 // Several records per account, runs of the other kind between them and an account that does
 // not exist: the walk goes on after each delete and handles every record of its kind once.
 TEST_F(PostingTest, EveryPendingRecordOfItsKindIsPostedOnceWhateverLiesAround) {

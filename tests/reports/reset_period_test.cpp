@@ -119,6 +119,16 @@ TEST_F(ResetPeriodTest, EveryAccountAgesAndThePeriodFileEmpties) {
   EXPECT_EQ(headless_.keyboard.Remaining(), 0u);
 }
 
+TEST_F(ResetPeriodTest, TheAgedSumIsStoredAsTheCentsItIs) {
+  AddAccount(NamedAccount("A100", "Alder Supply Co", 0, 0.10, 0.20));
+  SetFlags("Y", "Y");
+  headless_.keyboard.Add("Y{Enter} ");
+  ResetPeriod();
+  const std::vector<AccountValues> after = Accounts();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_EQ(after[0].balance_90, 0.30);  // 0.10 + 0.20 in binary is 0.30000000000000004
+}
+
 TEST_F(ResetPeriodTest, OnlyTheQuestionsOfUnprintedWorkComeBeforeTheLastOne) {
   struct Case {
     const char* period_report;
