@@ -23,6 +23,7 @@ struct Edit {
   bool done = false;
   bool typed = false;  // a character, the point or a deletion went into the text
   bool fresh = true;   // no key yet: a character typed now replaces the text shown
+  bool literal_typed = false;  // the last key was a picture literal, taken as written (below)
   int point_pos = 0;   // numeric fields: the picture's ".", or length + 1
 };
 
@@ -257,6 +258,23 @@ void NumberKey(unsigned char c, Edit& edit) {
   }
 }
 
+// A phone typed as the paper writes it, "(217) 555-0100", over the picture (XXX)XXX-XXXX: where
+// the cursor has just skipped the picture's literals, a typed literal of the picture is that
+// literal and stores nothing, and so is a blank right after one past the first run. Blanks
+// typed into the first run (no area code) are kept.
+bool TakenAsLiteral(unsigned char c, Edit& edit) {
+  const int pos = form_state.cursor_pos;
+  const std::string& picture = form_state.field.picture;
+  if (pos < 2 || IsInputAt(pos - 1) || form_state.at_end) return false;
+  bool literal = false;
+  for (int j = 1; j <= Length(); ++j)
+    if (!IsInputAt(j) && static_cast<unsigned char>(picture[j - 1]) == c) literal = true;
+  bool past_first_run = false;
+  for (int j = 1; j < pos; ++j)
+    if (IsInputAt(j)) past_first_run = true;
+  return literal || (c == ' ' && edit.literal_typed && past_first_run);
+}
+
 // A character typed first replaces the text shown; after a cursor key it edits in place.
 void TextKey(unsigned char c, Edit& edit) {
   const std::optional<char> accepted = CheckPictureChar(static_cast<char>(c));
@@ -266,6 +284,8 @@ void TextKey(unsigned char c, Edit& edit) {
     FormatField();
     SkipLiteralsForward(1);
   }
+  edit.literal_typed = TakenAsLiteral(c, edit);
+  if (edit.literal_typed) return;
   if (IsFullText()) {
     ShortTone();
     return;

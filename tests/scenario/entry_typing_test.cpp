@@ -146,5 +146,28 @@ TEST_F(EntryScenario, AccountFlagsAreYesOrNoAndNamesKeepTheirLetters) {
                {{"name", "Müller Straße"}, {"label_flag", "N"}, {"interest_flag", "Y"}});
 }
 
+// A phone typed as written on paper keeps its digits in place: the picture's own punctuation,
+// and a blank after it, are taken as the literals they stand for.
+TEST_F(EntryScenario, APhoneTypedWithItsPunctuationStoresItsDigitsInPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"(217) 555-0100", "(217)555-0100"},
+      {"217-555-0100", "(217)555-0100"},
+      {"2175550100", "(217)555-0100"},
+      {"   5550100", "(   )555-0100"},   // no area code: its blanks are kept
+      {"(   ) 555-0100", "(   )555-0100"},
+  };
+  for (const auto& [typed, stored] : cases) {
+    SCOPED_TRACE(typed);
+    DataFolder folder;
+    folder.Write("MXVARCNM.DAT", kEntryCompanyFile);
+    RunResult run = RunProgram(folder, std::string("{Enter}31C300{Enter}Ace{Enter}{Enter}{Enter}{Enter}") +
+                                           typed + "{F10}{Esc}4{Esc}");
+    EXPECT_EQ(run.exit_status, 0) << run.error_output;
+    const std::vector<DumpRow> accounts = DumpRows(folder, "MXVARACT.DAT");
+    ASSERT_EQ(accounts.size(), 1u);
+    ExpectFields(accounts[0], {{"phone", stored}});
+  }
+}
+
 }  // namespace
 }  // namespace mxv::test
