@@ -30,6 +30,8 @@ void PreviewPrinter::EndJob() {
       for (; mark != marks_.end() && mark->first == i; ++mark) destination_->MarkStatement(mark->second);
       destination_->PrintLine(job_.lines[i]);
     }
+    // A mark after the last line (a statement cut short at the job's end).
+    for (; mark != marks_.end(); ++mark) destination_->MarkStatement(mark->second);
     destination_->EndJob();
   }
   job_ = HeldJob{job_.name, {}};

@@ -10,6 +10,9 @@ struct StatementMark {
   std::string account_no;
   std::string name;  // code page 437, as printed
   double balance_due = 0;
+  // Set instead where a statement ends unfinished (a cancelled run): there is no statement
+  // from here on, and the one before is not one to mail.
+  bool cut = false;
 };
 
 class Printer {
@@ -27,7 +30,8 @@ class Printer {
   // only destinations that name their output by job use it.
   virtual void NameJob(std::string_view /*name*/) {}
   // Marks that the lines from here on are one customer's statement, until the next mark or the
-  // job's end; only destinations that keep statements apart use it.
+  // job's end (a cut mark: that the statement before ended unfinished); only destinations that
+  // keep statements apart use it.
   virtual void MarkStatement(const StatementMark& /*mark*/) {}
   // False when the last job ended was held back instead of sent (a preview discarded).
   virtual bool LastJobSent() const { return true; }

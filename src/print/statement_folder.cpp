@@ -63,8 +63,8 @@ StatementFolder::~StatementFolder() {
 }
 
 void StatementFolder::Start(const StatementMark& mark) {
-  if (current_) current_->Finish();
-  current_.reset();
+  EndCurrent(!mark.cut);
+  if (mark.cut) return;
   const std::string stem = AccountFileStem(mark.account_no);
   std::string file;
   for (int attempt = 1;; ++attempt) {
@@ -73,15 +73,22 @@ void StatementFolder::Start(const StatementMark& mark) {
   }
   current_ = std::make_unique<PdfDocument>(folder_ + "/" + file, paper_,
                                            "Statement " + TrimmedRight(Cp437ToUtf8(mark.account_no)));
-  AddIndexRow(mark, file);
+  current_file_ = file;
+  current_row_ = CsvField(TrimmedRight(Cp437ToUtf8(mark.account_no))) + "," +
+                 CsvField(TrimmedRight(Cp437ToUtf8(mark.name))) + "," + Amount(mark.balance_due) +
+                 "," + CsvField(file) + "\r\n";
 }
 
-void StatementFolder::AddIndexRow(const StatementMark& mark, const std::string& file) {
-  const std::string row = CsvField(TrimmedRight(Cp437ToUtf8(mark.account_no))) + "," +
-                          CsvField(TrimmedRight(Cp437ToUtf8(mark.name))) + "," +
-                          Amount(mark.balance_due) + "," + CsvField(file) + "\r\n";
-  if (int err = WriteAll(index_fd_, row))
+void StatementFolder::EndCurrent(bool keep) {
+  if (!current_) return;
+  current_->Finish();
+  current_.reset();
+  const std::string path = folder_ + "/" + current_file_;
+  if (!keep) {
+    if (unlink(path.c_str()) != 0) RaisePrinterFailure(errno, "cannot remove " + path);
+  } else if (int err = WriteAll(index_fd_, current_row_)) {
     RaisePrinterFailure(err, "cannot write " + folder_ + "/index.csv");
+  }
 }
 
 void StatementFolder::PrintLine(std::string_view line) {
@@ -89,8 +96,7 @@ void StatementFolder::PrintLine(std::string_view line) {
 }
 
 void StatementFolder::Finish() {
-  if (current_) current_->Finish();
-  current_.reset();
+  EndCurrent(true);
   const int closed = close(index_fd_);
   index_fd_ = -1;
   if (closed != 0) RaisePrinterFailure(errno, "cannot write " + folder_ + "/index.csv");

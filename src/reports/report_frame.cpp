@@ -107,6 +107,12 @@ void MarkStatementStart(const StatementMark& mark) {
   platform().printer->MarkStatement(mark);
 }
 
+void MarkStatementCut() {
+  StatementMark cut;
+  cut.cut = true;
+  platform().printer->MarkStatement(cut);
+}
+
 bool RunPrintJob(bool (*body)(), std::string_view name) {
   line_count = 0;
   job_begun = false;

@@ -76,5 +76,7 @@ bool RunPrintJob(bool (*body)(), std::string_view job_name = "report");
 
 // Tells the printer that one customer's statement starts with the next line.
 void MarkStatementStart(const StatementMark& mark);
+// Tells the printer that the statement being printed ends unfinished (the run was cancelled).
+void MarkStatementCut();
 
 }  // namespace mxv

@@ -120,6 +120,8 @@ bool PrintStatement(const AccountValues& account) {
   }
   if (CheckCancel()) {
     FeedToPageEnd();
+    // On paper it stays as far as it printed; it is no statement to mail without its amount.
+    MarkStatementCut();
     return false;
   }
   PrintText("");

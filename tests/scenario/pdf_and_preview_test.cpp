@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "posting_folder.h"
+#include "shell/settings_file_io.h"
 #include "support/scenario.h"
 
 namespace mxv::test {
@@ -114,27 +116,36 @@ TEST(PdfScenario, StatementsGiveOnePdfPerCustomerWithAnIndex) {
   EXPECT_EQ(PdfText(statements / "F400.pdf"), AsPdfText(to_file.printed, 3, 1));
 }
 
+// The job's PDF keeps what printed, as paper would; the mailing folder leaves the statement that
+// was cut short out, so that no mail merge sends it.
 TEST(PdfScenario, ACancelledRunStillLeavesThePdfOfWhatPrinted) {
-  DataFolder folder(DataFolder::Start::kEmpty);
-  FillStatementFolder(folder);
-  const fs::path out = fs::path(folder.scratch()) / "pdf";
-  RunOptions options;
-  options.keys = "{Enter}44{Enter}{Enter}{Enter}{Enter}{ahead}C8{Esc}";  // C while printing
-  options.env = {{"MXV_PRINTER", "pdf:" + out.string()}};
-  RunResult run = RunProgram(folder, options);
-  ASSERT_EQ(run.exit_status, 0) << run.error_output;
-  EXPECT_EQ(folder.Read("MXVARSTA.DAT"), StatusLine("Y", "Y"));  // not printed to the end
+  // Straight to the PDF, or through the preview, P sending it.
+  for (const auto& [scheme, after_cancel] :
+       {std::pair<std::string, std::string>{"pdf:", ""}, {"preview+pdf:", "P"}}) {
+    SCOPED_TRACE(scheme);
+    DataFolder folder(DataFolder::Start::kEmpty);
+    FillStatementFolder(folder);
+    const fs::path out = fs::path(folder.scratch()) / "pdf";
+    RunOptions options;
+    // C while printing
+    options.keys = "{Enter}44{Enter}{Enter}{Enter}{Enter}{ahead}C" + after_cancel + "8{Esc}";
+    options.env = {{"MXV_PRINTER", scheme + out.string()}};
+    RunResult run = RunProgram(folder, options);
+    ASSERT_EQ(run.exit_status, 0) << run.error_output;
+    EXPECT_EQ(folder.Read("MXVARSTA.DAT"), StatusLine("Y", "Y"));  // not printed to the end
 
-  const std::vector<std::string> names = Names(out);
-  ASSERT_EQ(names.size(), 2u);
-  EXPECT_EQ(Names(out / names[0]), (std::vector<std::string>{"C100.pdf", "index.csv"}));
-  // The first statement's two pages, without its amount to pay.
-  const std::vector<std::string> text = PdfText(out / names[1]);
-  EXPECT_EQ(text, PdfText(out / names[0] / "C100.pdf"));
-  EXPECT_EQ(std::count_if(text.begin(), text.end(),  // the head of each of its pages
-                          [](const std::string& line) { return line.find("ADAMS, HARDWARE") != line.npos; }),
-            2);
-  for (const std::string& line : text) EXPECT_EQ(line.find("Please Pay"), std::string::npos) << line;
+    const std::vector<std::string> names = Names(out);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(Names(out / names[0]), (std::vector<std::string>{"index.csv"}));
+    EXPECT_EQ(ReadWholeFile((out / names[0] / "index.csv").string()),
+              std::optional<std::string>("account_no,name,balance_due,file\r\n"));
+    // The first statement's two pages, without its amount to pay.
+    const std::vector<std::string> text = PdfText(out / names[1]);
+    EXPECT_EQ(std::count_if(text.begin(), text.end(),  // the head of each of its pages
+                            [](const std::string& line) { return line.find("ADAMS, HARDWARE") != line.npos; }),
+              2);
+    for (const std::string& line : text) EXPECT_EQ(line.find("Please Pay"), std::string::npos) << line;
+  }
 }
 
 // The index's balance due is the amount the statement asks for, cent for cent, also where a
