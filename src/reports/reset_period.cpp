@@ -1,9 +1,9 @@
 #include "reports/reset_period.h"
 
-#include "platform/platform.h"
 #include "platform/screen.h"
 #include "platform/written_amount.h"
 #include "processing/entry_helpers.h"
+#include "processing/progress_box.h"
 #include "processing/record_batch.h"
 #include "processing/run_total_box.h"
 #include "records/account_file.h"
@@ -16,8 +16,6 @@
 #include "shell/start_up.h"
 #include "store/record_database.h"
 #include "ui/grouped_number.h"
-#include "ui/text_attr.h"
-#include "ui/window_stack.h"
 
 namespace mxv {
 
@@ -32,14 +30,6 @@ bool ConfirmedClose() {
       AskYesNo("STATEMENTS NOT PRINTED!!!  Continue anyway?  Y/N  ") != "Y")
     return false;
   return AskYesNo("This will clear the period data!  Continue?  Y/N  ") == "Y";
-}
-
-void ShowClosingBox() {
-  constexpr int kBoxAttr = TextAttr(15, 5);
-  DrawBox(11, 13, 5, 54, kBoxAttr, kBoxAttr, 2, TextAttr(7, 0), 3, 0);
-  screen().PutText(13, 15, "             CLOSING PERIOD TO DATE...             ", kBoxAttr);
-  // The close waits for no key, so show the box now.
-  if (platform().display) platform().display->Flush(screen());
 }
 
 // Removes every period record at once, inside the close's batch; how many there were.
@@ -79,7 +69,8 @@ void ResetPeriod() {
   screen().SetColours(7, 0);
   screen().Clear();
   if (!ConfirmedClose()) return;
-  ShowClosingBox();
+  screen().Clear();  // the questions' box is a column wider than the progress box put in its place
+  ShowProgressBox(11, 13, 5, 54, 13, 15, "             CLOSING PERIOD TO DATE...             ");
   const std::optional<ClosedPeriod> closed = ClosePeriod();
   if (!closed) return;
   ShowRunTotal({{"CLOSED PERIOD: " + CountOf(closed->accounts_aged, "ACCOUNT") + " AGED",

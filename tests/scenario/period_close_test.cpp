@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "entry_scenario.h"
 #include "killed_run.h"
 #include "posting_folder.h"
 #include "records/account_file.h"
@@ -91,6 +92,21 @@ TEST_P(PeriodCloseOnEngine, ResetPeriodEmptiesThePeriodAndAgesEveryAccountOnce) 
   EXPECT_EQ(ReadSettings(folder, "MXVARSTA.DAT"), "\"Y\",\"Y\",\"N\",\"N\",.01\r\n");
   // The embedded store is backed up first; a database server keeps its own backups.
   EXPECT_EQ(CloseBackups(folder).size(), GetParam() == Engine::kSqlite ? 1u : 0u);
+}
+
+TEST(PeriodClose, TheClosingBoxStandsAloneAfterTheQuestions) {
+  DataFolder folder(DataFolder::Start::kEmpty);
+  FillPeriod(folder, 3, 6, kAllPrinted);
+  RunResult run = RunProgram(folder, "{Enter}45Y{Enter} 8{Esc}");
+  ASSERT_EQ(run.exit_status, 0) << run.error_output;
+  int totals = 0;
+  for (const std::string& screen_text : run.screens) {
+    if (screen_text.find("CLOSED PERIOD") == std::string::npos) continue;
+    ++totals;
+    // The closing box ends at column 66; the questions' ended at 67.
+    for (int row = 11; row <= 15; ++row) EXPECT_EQ(Cells(screen_text, row, 67, 1), " ") << row;
+  }
+  EXPECT_EQ(totals, 1);
 }
 
 // How a close run is stopped: once the journal holds so many bytes, or by the program itself
