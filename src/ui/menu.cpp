@@ -18,6 +18,7 @@ namespace {
 constexpr int kMaxItems = 10;
 constexpr unsigned char kEnterCode = 13, kEscCode = 27;
 constexpr unsigned char kUpScan = 72, kLeftScan = 75, kDownScan = 80, kRightScan = 77;
+constexpr unsigned char kHomeScan = 71, kEndScan = 79;
 
 // The menu being run and the window it runs in.
 struct MenuView {
@@ -65,7 +66,7 @@ HelpText MenuHelp(const MenuParameters& m) {
   std::string item = m.menu_items[m.choice];
   item.erase(item.find_last_not_of(' ') + 1);
   return {"HELP",
-          {"UP, DOWN   move the bar", "ENTER      choose the item under the bar",
+          {"UP, DOWN   move the bar", "HOME, END  the first or the last item", "ENTER      choose the item under the bar",
            "1 - 9      choose that item at once", "ESC        back (the last item)", "",
            "Under the bar: " + item}};
 }
@@ -101,6 +102,9 @@ void MenuSelect() {
     if (m.bar_style != 0 && extended) {
       if (scan == kUpScan || scan == kLeftScan) --m.choice;
       if (scan == kDownScan || scan == kRightScan) ++m.choice;
+      // As in the lists: the first and the last item, without choosing either.
+      if (scan == kHomeScan) m.choice = 1;
+      if (scan == kEndScan) m.choice = m.item_count;
     }
     if (m.hot_keys) {
       for (int item = 1; item <= m.item_count; ++item) {

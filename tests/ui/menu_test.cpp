@@ -80,6 +80,11 @@ TEST_F(MenuTest, MovementWrapsFromFirstToLastAndBack) {
   EXPECT_EQ(HighlightAtEachKey(), (std::vector<int>{1, 6, 1, 6, 1, 2}));
 }
 
+TEST_F(MenuTest, HomeAndEndMoveTheBarToTheFirstAndTheLastItemWithoutChoosing) {
+  EXPECT_EQ(Run("{Down}{Down}{End}{Home}{End}{Up}{Enter}"), 5);
+  EXPECT_EQ(HighlightAtEachKey(), (std::vector<int>{1, 2, 3, 6, 1, 6, 5}));
+}
+
 TEST_F(MenuTest, EscReturnsTheLastItemWhereverTheHighlightIs) {
   for (int items : {1, 3, 6, 10}) {
     SCOPED_TRACE(items);
