@@ -38,6 +38,8 @@ constexpr double kWarningAnnualRate = 0.18;
 // A monthly rate is a fraction from none to all of the overdue amount.
 constexpr double kLargestRate = 1;
 constexpr int kDateLength = 10;  // MM-DD-YYYY; stored as MM-DD-YY
+// The box's rows from column 23 to its right border.
+constexpr int kRowWidth = 47;
 
 bool IsValidRate(double rate) { return rate >= 0 && rate <= kLargestRate; }
 
@@ -69,9 +71,10 @@ bool AskRate(double& rate) {
   for (;;) {
     const std::string reply = InputField(NumberToText(offered), 12, 62, 5, kInputUpper);
     if (reply == "!") return false;
+    // Letters would read as a rate of 0, stored and charged to every account.
     rate = TextToNumber(reply);
-    if (IsValidRate(rate)) return true;
-    Refuse(13, " RATE MUST BE FROM 0 TO 1     ");
+    if (IsNumberText(reply) && IsValidRate(rate)) return true;
+    Refuse(13, " RATE MUST BE A NUMBER FROM 0 TO 1");
   }
 }
 
@@ -80,7 +83,8 @@ bool ConfirmHighRate(double rate) {
   const double annual = 12 * rate;
   if (!(annual > kWarningAnnualRate)) return true;
   platform().speaker->Tone(1300, 0.75);
-  Show(13, 23, std::string(24, ' '));
+  // The whole row: a refusal shown there before is longer than "ESC = CANCEL".
+  Show(13, 23, std::string(kRowWidth, ' '));
   // As the typed rate makes it: 12 x .07 is 84 %, not its binary 84.00000000000001.
   Show(14, 23, "ANNUAL PERCENTAGE RATE IS " + NumberToText(AsWritten(100 * annual)) + " %");
   Show(15, 23, "     Create interest charges anyway?  Y/N ");

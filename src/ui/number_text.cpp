@@ -78,6 +78,23 @@ std::string NumberToText(double x) {
   return prefix + s;
 }
 
+bool IsNumberText(const std::string& text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  bool has_digits = false, has_point = false;
+  for (; i < text.size() && text[i] != ' '; ++i) {
+    if (IsDigit(text[i])) {
+      has_digits = true;
+    } else if (text[i] == '.' && !has_point) {
+      has_point = true;
+    } else {
+      return false;
+    }
+  }
+  return has_digits && text.find_first_not_of(' ', i) == std::string::npos;
+}
+
 double TextToNumber(const std::string& text) {
   std::size_t i = text.find_first_not_of(' ');
   if (i == std::string::npos) return 0;

@@ -17,4 +17,8 @@ std::string NumberToText(double x);
 // the first other character. No digits, or a value beyond the range of a double, gives 0.
 double TextToNumber(const std::string& text);
 
+// True when the text is a plain decimal number and nothing else: blanks around it, an optional
+// sign, digits with at most one point ("12", "-.5", " 0.015 "); false for "", "ABC" or "1.5X".
+bool IsNumberText(const std::string& text);
+
 }  // namespace mxv

@@ -259,16 +259,17 @@ TEST_F(InterestChargesTest, AfterwardsProcessChargesAsksForTheReportAgain) {
   EXPECT_EQ(Charges(), "A250:2.50 ");  // still pending after the default "N"
 }
 
-// A rate outside 0 to 1 is refused where it was typed and asked for again; nothing is stored
-// from it, so no charge can be infinite or a credit.
+// A rate outside 0 to 1, or text that is no number, is refused where it was typed and asked
+// for again; nothing is stored from it, so no charge can be infinite or a credit, and letters
+// do not become a rate of 0.
 TEST_F(InterestChargesTest, ARateOutsideNoneToAllIsRefusedAndAskedAgain) {
   AddAccount(Overdue("A250", 0, 0, 250));
-  for (const char* rate : {"1E308", "-.01", "1.5"}) {
+  for (const char* rate : {"1E308", "-.01", "1.5", "ABC", ".01X", "-"}) {
     SCOPED_TRACE(rate);
     status_flags.interest_rate = 0.01;
     WriteStatusFile();
     Run(std::string("Y{Enter}") + rate + "{Enter}{Esc}", false);
-    const Screen* refused = ShownWith(13, 23, " RATE MUST BE FROM 0 TO 1");
+    const Screen* refused = ShownWith(13, 23, " RATE MUST BE A NUMBER FROM 0 TO 1");
     ASSERT_NE(refused, nullptr);
     EXPECT_EQ(refused->cursor_row, 12);  // asked again
     EXPECT_EQ(Charges(), "");
@@ -276,6 +277,15 @@ TEST_F(InterestChargesTest, ARateOutsideNoneToAllIsRefusedAndAskedAgain) {
   }
   Run("Y{Enter}1E308{Enter}.015{Enter}{Enter}");  // corrected: the run goes on
   EXPECT_EQ(Charges(), "A250:3.75 ");
+}
+
+// The warning of a high rate typed after a refusal leaves nothing of the refusal beside it.
+TEST_F(InterestChargesTest, TheHighRateWarningClearsARefusalShownBefore) {
+  AddAccount(Overdue("A250", 0, 0, 250));
+  Run("Y{Enter}1.5{Enter}.02{Enter}{Esc}", false);
+  const Screen* warned = ShownWith(14, 23, kWarningLine);
+  ASSERT_NE(warned, nullptr);
+  EXPECT_EQ(warned->RowText(13).substr(22, 47), std::string(47, ' '));
 }
 
 // An interest no amount field can show (or an overdue amount that is not finite) stops the run

@@ -90,6 +90,14 @@ TEST(NumberTextTest, TextToNumberReadsAsBasicValDoes) {
   for (const NumberCase& c : cases) EXPECT_EQ(TextToNumber(c.text), c.x) << '"' << c.text << '"';
 }
 
+TEST(NumberTextTest, IsNumberTextTakesAPlainDecimalNumberAndNothingElse) {
+  for (const char* text : {"0", "12", ".015", " 0.015 ", "-3", "+4", " -.5", "5.", "0.99"})
+    EXPECT_TRUE(IsNumberText(text)) << '"' << text << '"';
+  for (const char* text :
+       {"", "   ", "abc", "ABC", "-", ".", "- 5", "1.2.3", "12abc", "12 34", "1E3", "O.5", "1,5"})
+    EXPECT_FALSE(IsNumberText(text)) << '"' << text << '"';
+}
+
 TEST(NumberTextTest, StandardNumberTextReadsBackAsTheSameNumber) {
   for (double x : {0.0, 0.015, -1234.56, 0.1, 123456.78, 1e-10, 5e-324, 1e308,
                    -2.5e17, 9007199254740991.0}) {
