@@ -1,5 +1,6 @@
 #include "reports/report_questions.h"
 
+#include "platform/platform.h"
 #include "platform/screen.h"
 #include "processing/customer_pick_list.h"
 #include "records/account_file.h"
@@ -59,9 +60,17 @@ std::string AskMinimumAmount() {
   DrawLowerQuestionBox();
   screen().PutText(13, 22, " Minimum to Print: ", TextAttr(15, 5));
   const PromptPurpose purpose("Accounts owing less than this are left out of the report.");
-  std::string reply = InputField("0.99", 13, 42, 8, kInputFree);
-  if (reply != "!") minimum_amount = TextToNumber(reply) - 0.001;
-  return reply;
+  for (;;) {
+    std::string reply = InputField("0.99", 13, 42, 8, kInputFree);
+    if (reply == "!") return reply;
+    // Letters would read as 0 and leave no account out.
+    if (IsNumberText(reply)) {
+      minimum_amount = TextToNumber(reply) - 0.001;
+      return reply;
+    }
+    platform().speaker->Tone(1300, 0.5);
+    screen().PutText(14, 22, " ENTER AN AMOUNT, SUCH AS 0.99", TextAttr(14, 5));
+  }
 }
 
 bool PositionAtBeginningAccount() {

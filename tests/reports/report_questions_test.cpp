@@ -54,6 +54,23 @@ TEST_F(ReportQuestionsTest, MinimumAmountIsTheReplyLessATenthOfACent) {
   EXPECT_DOUBLE_EQ(minimum_amount, 24.999);  // an Esc changes nothing
 }
 
+// Text that is no amount would read as 0 and leave no account out: it is refused and asked again.
+TEST_F(ReportQuestionsTest, AMinimumAmountThatIsNoNumberIsRefusedAndAskedAgain) {
+  for (const char* reply : {"abc", "25X", "-", "1,000"}) {
+    SCOPED_TRACE(reply);
+    minimum_amount = kDefaultMinimumAmount;
+    headless_.display.snapshots.clear();
+    headless_.keyboard.Add(std::string(reply) + "{Enter}{Esc}");
+    EXPECT_EQ(AskMinimumAmount(), "!");
+    EXPECT_EQ(minimum_amount, kDefaultMinimumAmount);
+    EXPECT_EQ(ShownRow(14).substr(21, 30), " ENTER AN AMOUNT, SUCH AS 0.99");
+    EXPECT_EQ(headless_.display.snapshots.back().cursor_row, 13);  // asked again
+  }
+  headless_.keyboard.Add("abc{Enter}10{Enter}");
+  EXPECT_EQ(AskMinimumAmount(), "10");
+  EXPECT_DOUBLE_EQ(minimum_amount, 9.999);
+}
+
 TEST_F(ReportQuestionsTest, BeginningAccountIsAskedInUpperCase) {
   headless_.keyboard.Add("{Enter}");
   EXPECT_EQ(AskBeginningAccount("A100        "), "A100        ");
