@@ -23,6 +23,7 @@
 #include "platform/printer_destination.h"
 #include "print/pdf_printer.h"
 #include "shell/error_handler.h"
+#include "shell/folder_backup.h"
 #include "shell/start_up.h"
 #include "store/record_vfs.h"
 
@@ -110,13 +111,14 @@ int Run(const Options& options) {
     mxv::AddPdfDestination();
     auto printer = mxv::PrinterFromEnvironment();
     mxv::platform().printer = printer.get();
+    mxv::KeptCloseBackups();  // a wrong MXV_KEEP_BACKUPS is told now, not at the close
 
     int status = mxv::StartUp(mxv::ProgramTargets());
     if (!options.screens_file.empty()) WriteScreens(options.screens_file, headless);
     if (!mxv::fatal_message.empty()) std::cerr << mxv::fatal_message << '\n';
     if (!mxv::fatal_cause.empty()) std::cerr << "mxvar: " << mxv::fatal_cause << '\n';
     return status;
-  } catch (const mxv::IoFailure& failure) {  // MXV_PRINTER names no usable printer
+  } catch (const mxv::IoFailure& failure) {  // a setting (MXV_PRINTER, MXV_KEEP_BACKUPS, ...) is wrong
     std::cerr << "mxvar_headless: " << failure.what() << '\n';
     return mxv::kExitFatal;
   } catch (const std::exception& failure) {  // an unreadable or malformed key script

@@ -14,6 +14,7 @@
 #include "print/pdf_printer.h"
 #include "terminal/terminal_platform.h"
 #include "shell/error_handler.h"
+#include "shell/folder_backup.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   int status = mxv::kExitFatal;
   try {
     mxv::AddPdfDestination();
+    mxv::KeptCloseBackups();  // a wrong MXV_KEEP_BACKUPS is told now, not at the close
     mxv::TerminalPlatform terminal;
     terminal.Install();
     status = mxv::StartUp(mxv::ProgramTargets());
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
   } catch (const mxv::TerminalUnusable& unusable) {
     std::cerr << "mxvar: " << unusable.what() << '\n';
     return mxv::kExitFatal;
-  } catch (const mxv::IoFailure& failure) {  // MXV_PRINTER or MXV_PRINT_CODE names no usable printer
+  } catch (const mxv::IoFailure& failure) {  // a setting (MXV_PRINTER, MXV_KEEP_BACKUPS, ...) is wrong
     std::cerr << "mxvar: " << failure.what() << '\n';
     return mxv::kExitFatal;
   }

@@ -81,6 +81,7 @@ std::optional<ClosedPeriod> ClosePeriod() {
   // Nothing changes until the backup is whole on the disk; one that cannot be made raises. A
   // database server's books are backed up by the server's own means.
   const bool backed_up = !RecordDatabaseInUse();
+  const int kept_backups = backed_up ? KeptCloseBackups() : 0;  // a wrong setting stops it here
   if (backed_up) BackUpFolder(".", kCloseBackupKind, period_file.position_block);
   // One batch: a crash, a kill or a failing write part-way leaves every file as it was, so a
   // second close can never age an account twice, nor put a record into the history twice.
@@ -91,7 +92,7 @@ std::optional<ClosedPeriod> ClosePeriod() {
   closed.period_records_cleared = EmptyPeriodFile();
   closed.accounts_aged = AgeAccounts();
   batch.Commit();
-  if (backed_up) PruneBackups(".", kCloseBackupKind, KeptCloseBackups());
+  if (backed_up) PruneBackups(".", kCloseBackupKind, kept_backups);
   // Only now is the period over: its report and statements are still to print for the next (on
   // shared books also when another program was printing them for the period just closed).
   ClearStatusFlags({&StatusFlags::period_report_printed, &StatusFlags::statements_printed});

@@ -24,7 +24,8 @@ std::vector<std::string> BackupsOfKind(const std::string& folder, const std::str
 // Removes the oldest backups of kind beyond the newest keep (0 keeps all), and the hidden
 // copies of kind that a crash cut short.
 void PruneBackups(const std::string& folder, const std::string& kind, int keep);
-// The number of close backups to keep: MXV_KEEP_BACKUPS when it is a whole number >= 0, else 24.
+// The number of close backups to keep: MXV_KEEP_BACKUPS, a whole number >= 0, or 24 when it is
+// unset or empty; any other value raises IoFailure naming it (checked at start-up).
 int KeptCloseBackups();
 
 // The files a backup holds, by name: the store, then the settings files.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -148,6 +149,33 @@ TEST(CloseHistory, TheOldestCloseBackupsGoBeyondTheNumberKept) {
   // The one kept at 1 was the newest: the first backup went.
   const std::vector<fs::path> now = Backups(folder);
   EXPECT_EQ(std::count(now.begin(), now.end(), first[0]), 0);
+}
+
+// A value that is no number of backups (it once kept 24 and removed the rest) is refused at
+// start, named, before any key is read: the books and the backups stay as they were.
+TEST(CloseHistory, AWrongNumberOfBackupsToKeepIsRefusedAtStart) {
+  DataFolder folder(DataFolder::Start::kEmpty);
+  FillFolder(folder, {AgedAccount("A100", 0, 0, 50)}, {}, StatusLine("Y", "Y"));
+  RunOn(folder, kClose, "01-31-2027");
+  const std::vector<fs::path> before = Backups(folder);
+  const std::string dump = DumpRecordFile(folder, "MXVARACT.DAT");
+  folder.Write("keys.txt", kClose);
+  for (const char* keep : {"all", "-1", "5x", "1.5"}) {
+    SCOPED_TRACE(std::string("MXV_KEEP_BACKUPS=") + keep);
+    setenv("MXV_KEEP_BACKUPS", keep, 1);
+    std::string errors;
+    const int status =
+        RunCommand({MXV_BUILD_DIR "/mxvar_headless", "--keys", "keys.txt"}, folder.path(), nullptr,
+                   &errors);
+    unsetenv("MXV_KEEP_BACKUPS");
+    EXPECT_NE(status, 0);
+    EXPECT_NE(errors.find(std::string("MXV_KEEP_BACKUPS \"") + keep +
+                          "\" is not a number of backups"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(DumpRecordFile(folder, "MXVARACT.DAT"), dump);
+    EXPECT_EQ(Backups(folder), before);
+  }
 }
 
 }  // namespace
