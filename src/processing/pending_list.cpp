@@ -40,7 +40,7 @@ ListWindowText PendingText(const ChangeScreen& change) {
   }
   const std::string kind = IsCharges(change) ? "CHARGE" : "PAYMENT";
   return {"PENDING " + kind + "S",
-          "ACCOUNT NO.  NAME                 DATE     REFERENC      AMOUNT",
+          "ACCOUNT NO.  NAME                 DATE     REFERENCE     AMOUNT",
           CountOf(count, kind) + "   TOTAL " +
               GroupedAmount(total),
           "NO PENDING " + kind + "S",

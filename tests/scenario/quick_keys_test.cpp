@@ -107,6 +107,9 @@ TEST(QuickKeysLists, ABigBalanceOrAmountShowsWhole) {
             "A100          Customer A100                      112,345,678.89");
   const std::size_t pending = Find(run, "[ PENDING CHARGES ]");
   ASSERT_LT(pending, run.screens.size());
+  // The heading's words whole over their columns.
+  EXPECT_EQ(Cells(run.screens[pending], 5, 9, 63),
+            "ACCOUNT NO.  NAME                 DATE     REFERENCE     AMOUNT");
   EXPECT_EQ(Cells(run.screens[pending], 6, 9, 63),
             "A100         Customer A100      12-01-26 RA100    11,999,999.97")
       << run.screens[pending];
