@@ -31,7 +31,7 @@ const char* const kProgramHelp =
     "  MXV_PAPER       the paper of PDF files: letter (unset) or a4\n"
     "  MXV_KEEP_BACKUPS  how many backups the period close keeps in DIR/backups\n"
     "                  (unset: 24; 0 keeps all)\n"
-    "  MXV_SOUND       off: no tones or beeps\n"
+    "  MXV_SOUND       off: no tones or beeps (on or unset: tones)\n"
     "  MXV_DATABASE    a PostgreSQL connection string (host=... dbname=... or a\n"
     "                  postgresql:// URI) whose database holds the record files and\n"
     "                  settings, shared by every program pointed at it; the password\n"

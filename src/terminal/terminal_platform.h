@@ -16,7 +16,8 @@ namespace mxv {
 // restored when this is destroyed (and at exit() or on a fatal signal). SIGHUP, SIGTERM,
 // SIGINT and a terminal that goes away make the next wait for a key throw InputEnded.
 struct TerminalPlatform {
-  // Throws IoFailure 25 when MXV_PRINTER cannot be used (before the terminal is touched) and
+  // Throws IoFailure when MXV_PRINTER cannot be used (before the terminal is touched) or
+  // MXV_SOUND is wrong (the terminal then put back), and
   // TerminalUnusable when the terminal cannot show the program; what() says why.
   TerminalPlatform();
   // Leaves the platform in use empty if it was this one.

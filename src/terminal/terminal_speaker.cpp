@@ -5,6 +5,10 @@
 
 #include <curses.h>
 
+#include <string>
+
+#include "platform/io_failure.h"
+
 namespace mxv {
 
 bool BellGate::Allow(Clock::time_point now) {
@@ -13,7 +17,13 @@ bool BellGate::Allow(Clock::time_point now) {
   return true;
 }
 
-bool SoundWanted(const char* setting) { return setting == nullptr || strcasecmp(setting, "off") != 0; }
+bool SoundWanted(const char* setting) {
+  if (setting == nullptr || *setting == '\0' || strcasecmp(setting, "on") == 0) return true;
+  if (strcasecmp(setting, "off") == 0) return false;
+  // "0" or "no" meant silence, yet rang on.
+  throw IoFailure(kErrorOther, std::string("MXV_SOUND \"") + setting +
+                                   "\" is not a sound setting (use on or off)");
+}
 
 TerminalSpeaker::TerminalSpeaker() : sound_on_(SoundWanted(std::getenv("MXV_SOUND"))) {}
 

@@ -19,14 +19,15 @@ class BellGate {
   std::optional<Clock::time_point> last_;
 };
 
-// True unless the sound setting (MXV_SOUND) is "off", in any letter case.
+// False when the sound setting (MXV_SOUND) is "off", true when it is unset, empty or "on", in
+// any letter case; any other value raises IoFailure naming it.
 bool SoundWanted(const char* setting);
 
 // Rings the terminal bell for tones and beeps; silent when MXV_SOUND is "off". Tones do not
 // last: a terminal bell has no length and waiting would only slow the keyboard down.
 class TerminalSpeaker : public Speaker {
  public:
-  // Reads MXV_SOUND.
+  // Reads MXV_SOUND; raises IoFailure when it is neither on nor off.
   TerminalSpeaker();
   void Tone(int hz, double ticks) override;
   void Beep() override;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/io_failure.h"
+
 namespace mxv {
 namespace {
 
@@ -21,9 +25,22 @@ TEST(BellGate, LetsOneBellThroughPerInterval) {
 
 TEST(SoundSetting, OnlyOffTurnsSoundOff) {
   struct Case { const char* setting; bool wanted; };
-  for (Case c : {Case{nullptr, true}, Case{"", true}, Case{"on", true}, Case{"off", false},
-                 Case{"OFF", false}, Case{"Off", false}, Case{"offline", true}})
+  for (Case c : {Case{nullptr, true}, Case{"", true}, Case{"on", true}, Case{"ON", true},
+                 Case{"off", false}, Case{"OFF", false}, Case{"Off", false}})
     EXPECT_EQ(SoundWanted(c.setting), c.wanted) << (c.setting ? c.setting : "(unset)");
+}
+
+// A word meant as silence would ring on: it is refused, named.
+TEST(SoundSetting, AnyOtherValueIsRefusedNamed) {
+  for (const char* setting : {"offline", "0", "no", "of", "quiet"}) {
+    try {
+      SoundWanted(setting);
+      ADD_FAILURE() << setting << " was taken";
+    } catch (const IoFailure& failure) {
+      EXPECT_EQ(failure.what(), std::string("MXV_SOUND \"") + setting +
+                                    "\" is not a sound setting (use on or off)");
+    }
+  }
 }
 
 }  // namespace
