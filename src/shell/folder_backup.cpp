@@ -165,8 +165,9 @@ int KeptCloseBackups() {
   auto [stop, error] = std::from_chars(setting, end, keep);
   // A wrong word would otherwise keep 24 and remove backups the clerk meant to keep.
   if (error != std::errc() || stop != end || keep < 0)
-    throw IoFailure(kErrorOther, std::string("MXV_KEEP_BACKUPS \"") + setting +
-                                     "\" is not a number of backups (use a whole number; 0 keeps all)");
+    throw IoFailure(kErrorOther,
+                    std::string("MXV_KEEP_BACKUPS \"") + setting +
+                        "\" is not a number of backups (use a whole number; 0 keeps all)");
   return keep;
 }
 

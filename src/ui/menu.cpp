@@ -66,8 +66,9 @@ HelpText MenuHelp(const MenuParameters& m) {
   std::string item = m.menu_items[m.choice];
   item.erase(item.find_last_not_of(' ') + 1);
   return {"HELP",
-          {"UP, DOWN   move the bar", "HOME, END  the first or the last item", "ENTER      choose the item under the bar",
-           "1 - 9      choose that item at once", "ESC        back (the last item)", "",
+          {"UP, DOWN   move the bar", "HOME, END  the first or the last item",
+           "ENTER      choose the item under the bar", "1 - 9      choose that item at once",
+           "ESC        back (the last item)", "",
            "Under the bar: " + item}};
 }
 
