@@ -27,24 +27,27 @@ std::vector<AddedScheme>& AddedSchemes() {
   return schemes;
 }
 
-}  // namespace
+// Refuses the whole setting, preview+ and all, so that the clerk sees what was typed.
+[[noreturn]] void RefuseSetting(std::string_view whole, const std::string& why) {
+  RaisePrinterNotReady("MXV_PRINTER \"" + std::string(whole) + "\" " + why);
+}
 
-std::unique_ptr<Printer> PrinterFromSetting(const char* setting, PrintCode code) {
-  std::string_view text = setting ? setting : "";
-  if (text.empty()) return std::make_unique<FilePrinter>("PRINTER.TXT", code);
+// The destination that text names; whole is the setting it is part of.
+std::unique_ptr<Printer> PrinterFromText(std::string_view text, std::string_view whole,
+                                         PrintCode code) {
   if (text.starts_with(kPreviewPrefix)) {
-    std::string rest(text.substr(kPreviewPrefix.size()));
-    if (rest.empty()) RaisePrinterNotReady("MXV_PRINTER \"preview+\" names no destination");
-    return std::make_unique<PreviewPrinter>(PrinterFromSetting(rest.c_str(), code));
+    std::string_view rest = text.substr(kPreviewPrefix.size());
+    if (rest.empty()) RefuseSetting(whole, "names no destination");
+    return std::make_unique<PreviewPrinter>(PrinterFromText(rest, whole, code));
   }
   if (text.starts_with(kFileScheme)) {
     std::string path(text.substr(kFileScheme.size()));
-    if (path.empty()) RaisePrinterNotReady("MXV_PRINTER \"file:\" names no file");
+    if (path.empty()) RefuseSetting(whole, "names no file");
     return std::make_unique<FilePrinter>(path, code);
   }
   if (text.starts_with(kPipeScheme)) {
     std::vector<std::string> command = SplitAtBlanks(text.substr(kPipeScheme.size()));
-    if (command.empty()) RaisePrinterNotReady("MXV_PRINTER \"pipe:\" names no command");
+    if (command.empty()) RefuseSetting(whole, "names no command");
     return std::make_unique<PipePrinter>(std::move(command), code);
   }
   std::vector<std::string> usages = {"file:PATH", "pipe:COMMAND"};
@@ -55,8 +58,15 @@ std::unique_ptr<Printer> PrinterFromSetting(const char* setting, PrintCode code)
   std::string use = usages.front();
   for (std::size_t i = 1; i < usages.size(); ++i)
     use += (i + 1 == usages.size() ? " or " : ", ") + usages[i];
-  RaisePrinterNotReady("MXV_PRINTER \"" + std::string(text) +
-                       "\" is not a print destination (use " + use + ")");
+  RefuseSetting(whole, "is not a print destination (use " + use + ")");
+}
+
+}  // namespace
+
+std::unique_ptr<Printer> PrinterFromSetting(const char* setting, PrintCode code) {
+  std::string_view text = setting ? setting : "";
+  if (text.empty()) return std::make_unique<FilePrinter>("PRINTER.TXT", code);
+  return PrinterFromText(text, text, code);
 }
 
 void AddPrinterScheme(std::string_view scheme, std::string_view usage, PrinterMaker make) {

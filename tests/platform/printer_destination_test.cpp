@@ -184,6 +184,17 @@ TEST_F(PrinterDestinationTest, SettingsThatNameNoDestinationAreRefused) {
         << setting;
     EXPECT_NE(message.find("MXV_PRINTER"), std::string::npos) << message;
   }
+  // Behind preview+ the message names the setting as it was typed, not only what follows.
+  struct Refusal { const char* setting; const char* message; };
+  for (const Refusal r :
+       {Refusal{"preview+lpt1", "MXV_PRINTER \"preview+lpt1\" is not a print destination"},
+        Refusal{"preview+file:", "MXV_PRINTER \"preview+file:\" names no file"},
+        Refusal{"preview+", "MXV_PRINTER \"preview+\" names no destination"}}) {
+    std::string message;
+    EXPECT_EQ(FailureNumber([&] { PrinterFromSetting(r.setting); }, &message),
+              kErrorDeviceNotReady);
+    EXPECT_TRUE(message.starts_with(r.message)) << message;
+  }
 }
 
 TEST_F(PrinterDestinationTest, PrintCodeUtf8WritesTheCodePagesGlyphsToFilesAndCommands) {
