@@ -91,11 +91,13 @@ std::optional<ClosedPeriod> ClosePeriod() {
   CopyPeriodToHistory(today);
   closed.period_records_cleared = EmptyPeriodFile();
   closed.accounts_aged = AgeAccounts();
+  // The report and statements of the next period are still to print. Before the commit, so that
+  // no stop in between leaves a closed period behind a "Y"; on shared books the flags commit with
+  // the batch, so that a report of the period just closed, printing meanwhile, counts not for the
+  // next.
+  ClearStatusFlags({&StatusFlags::period_report_printed, &StatusFlags::statements_printed});
   batch.Commit();
   if (backed_up) PruneBackups(".", kCloseBackupKind, kept_backups);
-  // Only now is the period over: its report and statements are still to print for the next (on
-  // shared books also when another program was printing them for the period just closed).
-  ClearStatusFlags({&StatusFlags::period_report_printed, &StatusFlags::statements_printed});
   return closed;
 }
 

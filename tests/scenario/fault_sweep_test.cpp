@@ -2,7 +2,8 @@
 // the fault striking: as a full disk and as an I/O error, once and from then on. Each run ends
 // with the error handler's message for the failure or completes; afterwards the store is whole,
 // the record files hold exactly the records of before the run or of after it, each settings file
-// is its old or its new self, and the program starts and ends normally again.
+// is its old or its new self (the status file its new self once the records are), and the
+// program starts and ends normally again.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -158,6 +159,10 @@ TEST_P(FaultSweep, EveryFailedCallLeavesTheBooksAsBeforeOrAfter) {
     const std::string status = SettingsOf(folder, "MXVARSTA.DAT");
     const std::string company = SettingsOf(folder, "MXVARCNM.DAT");
     EXPECT_TRUE(status == status_before || status == status_after) << status;
+    // A flag may say "not printed" of books still as before, never "printed" of books changed.
+    if (books == after && after != before) {
+      EXPECT_EQ(status, status_after) << "the books are as after the run, the status file as before";
+    }
     EXPECT_TRUE(company == company_before || company == company_after) << company;
     EXPECT_FALSE(HasLeftovers(folder));
     const RunResult restart = RunProgram(folder, "{Enter}6");
