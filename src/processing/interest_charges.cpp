@@ -9,6 +9,7 @@
 #include "platform/screen.h"
 #include "platform/written_amount.h"
 #include "processing/amount_limit.h"
+#include "processing/entry_helpers.h"
 #include "processing/new_transaction.h"
 #include "processing/progress_box.h"
 #include "processing/record_batch.h"
@@ -57,7 +58,7 @@ bool AskContinue() {
 
 // Shows a refusal on the box's row and sounds the short tone; the question is then asked again.
 void Refuse(int row, const std::string& text) {
-  platform().speaker->Tone(1300, 0.5);
+  SoundShortTone();
   Show(row, 23, text);
 }
 

@@ -1,8 +1,8 @@
 #include "reports/report_questions.h"
 
-#include "platform/platform.h"
 #include "platform/screen.h"
 #include "processing/customer_pick_list.h"
+#include "processing/entry_helpers.h"
 #include "records/account_file.h"
 #include "records/record_manager.h"
 #include "shell/start_up.h"
@@ -68,7 +68,7 @@ std::string AskMinimumAmount() {
       minimum_amount = TextToNumber(reply) - 0.001;
       return reply;
     }
-    platform().speaker->Tone(1300, 0.5);
+    SoundShortTone();
     screen().PutText(14, 22, " ENTER AN AMOUNT, SUCH AS 0.99", TextAttr(14, 5));
   }
 }

@@ -101,12 +101,21 @@ void ResetSettingsState() {
   company_lines = CompanyLines{};
 }
 
+namespace {
+
+// Takes the status flags the settings hold, as last seen too; false when missing or short.
+bool TakeStoredStatusFlags() {
+  const std::optional<StatusFlags> flags = ParseStatusText(ReadSettingsFile(kStatusFileName));
+  if (!flags) return false;
+  status_flags = *flags;
+  status_flags_seen = *flags;
+  return true;
+}
+
+}  // namespace
+
 void ReadStatusFile() {
-  if (std::optional<StatusFlags> flags = ParseStatusText(ReadSettingsFile(kStatusFileName))) {
-    status_flags = *flags;
-    status_flags_seen = *flags;
-    return;
-  }
+  if (TakeStoredStatusFlags()) return;
   status_flags = StatusFlags{};
   ReplaceSettingsFile(kStatusFileName, StatusText(status_flags));
   status_flags_seen = status_flags;
@@ -196,10 +205,7 @@ bool ReadCompanyFile() {
 
 void RefreshSharedSettings() {
   if (!RecordDatabaseInUse()) return;
-  if (std::optional<StatusFlags> flags = ParseStatusText(ReadSettingsFile(kStatusFileName))) {
-    status_flags = *flags;
-    status_flags_seen = *flags;
-  }
+  TakeStoredStatusFlags();
   ReadCompanyFile();
 }
 

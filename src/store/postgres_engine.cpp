@@ -42,6 +42,8 @@ constexpr std::size_t kCopiedPerStatement = 1000;
 // How long a write outside a batch waits for a record another program's batch holds (a posting
 // or a close may hold it for minutes) before it is refused, nothing written.
 constexpr const char* kLockWait = "SET lock_timeout = '2s'";
+// A transaction that waits as long as it must: a batch, a settings change, the views' making.
+constexpr const char* kBeginWaiting = "BEGIN; SET LOCAL lock_timeout = 0";
 
 // Record places in file order: key byte by byte, then sequence.
 bool Before(const RecordPlace& a, const RecordPlace& b) {
@@ -318,6 +320,8 @@ void SendPrepared(const std::string& name, const Params& params, std::int64_t ro
   if (engine.in_flight.size() >= kWritesInFlight) Drain();
 }
 
+void AddKey(BinaryArray& array, const RecordKey& key) { array.AddBytes({key.data(), key.size()}); }
+
 void AddOptionalInt(BinaryArray& array, const std::optional<std::int64_t>& value) {
   if (value)
     array.AddInt(*value);
@@ -335,7 +339,7 @@ void SendHeldWrites(Table& table) {
   if (!held.inserts.empty()) {
     BinaryArray keys(Element::kBytes), sequences(Element::kInt), records(Element::kBytes);
     for (const HeldWrites::Insert& insert : held.inserts) {
-      keys.AddBytes({insert.key.data(), insert.key.size()});
+      AddKey(keys, insert.key);
       sequences.AddInt(insert.sequence);
       records.AddBytes(insert.record);
     }
@@ -348,9 +352,9 @@ void SendHeldWrites(Table& table) {
         new_sequences(Element::kInt), records(Element::kBytes), versions(Element::kInt),
         steps(Element::kInt);
     for (const HeldWrites::Update& update : held.updates) {
-      keys.AddBytes({update.from.key.data(), update.from.key.size()});
+      AddKey(keys, update.from.key);
       sequences.AddInt(update.from.sequence);
-      new_keys.AddBytes({update.to.key.data(), update.to.key.size()});
+      AddKey(new_keys, update.to.key);
       new_sequences.AddInt(update.to.sequence);
       records.AddBytes(update.record);
       AddOptionalInt(versions, update.version);
@@ -365,7 +369,7 @@ void SendHeldWrites(Table& table) {
   if (!held.deletes.empty()) {
     BinaryArray keys(Element::kBytes), sequences(Element::kInt), versions(Element::kInt);
     for (const HeldWrites::Delete& removal : held.deletes) {
-      keys.AddBytes({removal.place.key.data(), removal.place.key.size()});
+      AddKey(keys, removal.place.key);
       sequences.AddInt(removal.place.sequence);
       AddOptionalInt(versions, removal.version);
     }
@@ -638,7 +642,7 @@ void ChangeSetting(const std::string& name,
     ExecOrFail(SettingsSchema(), what);
     // Waits as long as a batch holds the setting: interest charges and the close change the
     // flags inside theirs, and an entry's flag write must not fail for a long run.
-    ExecOrFail("BEGIN; SET LOCAL lock_timeout = 0", what);
+    ExecOrFail(kBeginWaiting, what);
   }
   Params key;
   key.Bytes(name);
@@ -739,7 +743,7 @@ void MakeWhenMissing(const std::string& relation, const std::string& what,
   };
   // Looked at first without the lock, which most programs then never wait for.
   if (!missing()) return;
-  ExecOrFail("BEGIN; SET LOCAL lock_timeout = 0", what);
+  ExecOrFail(kBeginWaiting, what);
   ExecOrFail("SELECT pg_advisory_xact_lock(hashtext('mxv views ' || current_schema()))", what);
   if (missing()) make();
   ExecOrFail("COMMIT", what);
@@ -788,7 +792,7 @@ std::vector<std::string> CopyIntoDatabase(const std::vector<RecordFileCopy>& fil
         BinaryArray keys(BinaryArray::Element::kBytes), records(BinaryArray::Element::kBytes);
         for (std::size_t i = first; i < end; ++i) {
           const RecordKey key = KeyOfRecord(file.records[i]);
-          keys.AddBytes({key.data(), key.size()});
+          AddKey(keys, key);
           records.AddBytes(file.records[i]);
         }
         Params params;
@@ -1042,7 +1046,7 @@ BatchStart BeginRecordBatch() {
   if (engine.conn == nullptr || engine.opens.empty() || engine.batch != Batch::kNone)
     return BatchStart::kAlreadyRunning;
   // A batch waits as long as it must: what holds its records is a moment's write.
-  ExecOrFail("BEGIN; SET LOCAL lock_timeout = 0", "starting a batch");
+  ExecOrFail(kBeginWaiting, "starting a batch");
   // One batch at a time across every program on these books; the server lets go of the lock
   // when the batch ends or its connection goes.
   Result locked = Exec("SELECT pg_try_advisory_xact_lock(hashtext('mxv batch ' || current_schema()))");
