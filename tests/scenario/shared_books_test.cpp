@@ -56,7 +56,9 @@ bool AwaitCondition(const std::function<bool()>& condition) {
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (!condition()) {
     if (std::chrono::steady_clock::now() > give_up) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // Each look is a connection of its own; looking more often than this crowds the server
+    // that every test of a parallel run shares, and a look that cannot connect sees nothing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return true;
 }
